@@ -1,0 +1,160 @@
+#include "platform/app/app.hpp"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/app/command_line.hpp"
+#include "platform/app/frame_pacer.hpp"
+#include "platform/app/input_timeline.hpp"
+#include "platform/app/state_dump.hpp"
+#include "platform/core/application.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "platform/data/json_file.hpp"
+#include "platform/data/object_builder.hpp"
+#include "platform/data/project_settings.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/data/saved_state.hpp"
+
+namespace fs = std::filesystem;
+
+namespace zr {
+namespace {
+
+constexpr int kExitBadInput = 2;
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zedrush").string();
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return (fs::path(home) / ".local" / "share" / "zedrush").string();
+  }
+  return "zedrush-data";
+}
+
+LogLevel ParseLevel(const std::string& s) {
+  if (s == "debug") return LogLevel::Debug;
+  if (s == "warning") return LogLevel::Warning;
+  if (s == "error") return LogLevel::Error;
+  return LogLevel::Info;
+}
+
+void OnSignal(int) { Application::Quit(); }
+
+bool ApplyPrefs(const std::vector<std::string>& prefs) {
+  for (const std::string& text : prefs) {
+    const auto p = PrefAssignment::Parse(text);
+    if (!p) {
+      std::cerr << "zedrush: --pref expects KEY=VALUE, got \"" << text << "\"\n";
+      return false;
+    }
+    switch (p->type) {
+      case PrefAssignment::Type::Int: SavedState::SetInt(p->key, p->int_value); break;
+      case PrefAssignment::Type::Float: SavedState::SetFloat(p->key, p->float_value); break;
+      case PrefAssignment::Type::String: SavedState::SetString(p->key, p->string_value); break;
+    }
+  }
+  return true;
+}
+
+// Scenes by name from "Scenes/<name>"; a --scene-file is known under its file stem.
+SceneBuilder MakeSceneBuilder(const std::string& scene_file) {
+  return [scene_file](const std::string& name, Scene& scene) {
+    if (!scene_file.empty() && fs::path(scene_file).stem().string() == name) {
+      return ObjectBuilder::LoadScene(scene_file, scene);
+    }
+    const auto file = Resources::FindFile("Scenes/" + name, {".json"});
+    return file && ObjectBuilder::LoadScene(*file, scene);
+  };
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  std::optional<int> early_exit;
+  const CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
+  if (early_exit) return *early_exit;
+
+  Log::SetStderrLevel(ParseLevel(cl.log_level));
+  Resources::AddRoot(ZR_ASSET_DIR);
+  Resources::AddRoot(ZR_GENERATED_ASSET_DIR);
+  ProjectSettings::Load();
+
+  std::vector<ScriptedInputEvent> timeline;
+  if (!cl.input_file.empty()) {
+    const auto text = ReadTextFile(cl.input_file);
+    std::string error = "cannot be read";
+    std::optional<std::vector<ScriptedInputEvent>> parsed;
+    if (text) parsed = InputTimeline::Parse(*text, error);
+    if (!parsed) {
+      std::cerr << "zedrush: input file " << cl.input_file << ": " << error << "\n";
+      return kExitBadInput;
+    }
+    timeline = std::move(*parsed);
+  }
+
+  std::string scene_name = "Logo";
+  if (!cl.scene_file.empty()) {
+    if (!fs::is_regular_file(cl.scene_file)) {
+      std::cerr << "zedrush: scene file " << cl.scene_file << " does not exist\n";
+      return kExitBadInput;
+    }
+    scene_name = fs::path(cl.scene_file).stem().string();
+  } else if (!cl.scene.empty()) {
+    scene_name = cl.scene;
+  }
+  if (cl.scene_file.empty() && !Resources::FindFile("Scenes/" + scene_name, {".json"})) {
+    std::cerr << "zedrush: there is no scene \"" << scene_name << "\" in assets/Scenes\n";
+    return kExitBadInput;
+  }
+
+  const bool headless = true;  // the window arrives with the rendering layer
+  Application::SetHeadless(headless);
+  Application::SetTwoPlayersRequested(cl.two_players);
+  Application::SetRequestedControlScheme(cl.desktop ? Application::ControlScheme::Desktop
+                                         : cl.touch ? Application::ControlScheme::Touch
+                                                    : Application::ControlScheme::Automatic);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  Engine engine;
+  const std::string data_dir = cl.data_dir.empty() ? DefaultDataDir() : cl.data_dir;
+  std::error_code ec;
+  fs::create_directories(data_dir, ec);
+  Log::OpenFile((fs::path(data_dir) / "zedrush.log").string());
+  if (cl.seed) {
+    Random::Seed(*cl.seed);
+    Random::LockSeed(true);
+  }
+  // The dump records from the first line on.
+  std::optional<StateDump> dump;
+  if (!cl.dump_file.empty() || !cl.until_event.empty()) dump.emplace();
+  SavedState::Store().Open(data_dir);
+  if (!ApplyPrefs(cl.prefs)) return kExitBadInput;
+  engine.Module<InputTimeline>().SetEvents(std::move(timeline));
+  engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
+
+  if (!engine.LoadSceneNow(scene_name)) {
+    std::cerr << "zedrush: scene \"" << scene_name << "\" could not be loaded\n";
+    return kExitBadInput;
+  }
+
+  FramePacer pacer(headless);
+  while (!Application::IsQuitRequested()) {
+    if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
+    if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
+    engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
+    if (!cl.until_event.empty() && dump->SawEvent(cl.until_event)) break;
+  }
+
+  bool ok = true;
+  if (!cl.dump_file.empty()) ok = dump->Write(cl.dump_file);
+  engine.Shutdown();
+  Log::CloseFile();
+  return ok ? 0 : 1;
+}
+
+}  // namespace zr

@@ -1,0 +1,65 @@
+#include "platform/app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <regex>
+
+namespace zr {
+
+CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_code) {
+  CommandLine c;
+  CLI::App app{"Zed Rush: a 2D action shooter. Without flags it opens the window on the \"Logo\" scene."};
+  app.add_flag("--headless", c.headless, "No window and no sound device; a simulated clock of 1/60 s per frame");
+  auto* scene = app.add_option("--scene", c.scene, "Start in assets/Scenes/NAME");
+  app.add_option("--scene-file", c.scene_file, "Start in the scene file PATH")->excludes(scene);
+  auto* seconds = app.add_option("--seconds", c.seconds, "Stop after S seconds of real (unscaled) time")
+                      ->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", c.frames, "Stop after N frames")->excludes(seconds)->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", c.seed, "Seed of the game's random generator (replays a run exactly)");
+  app.add_option("--data-dir", c.data_dir, "Where the saved state and the log live");
+  app.add_option("--pref", c.prefs, "KEY=VALUE written to the saved state before the first scene (repeatable)");
+  auto* desktop = app.add_flag("--desktop", c.desktop, "Keyboard and mouse controls");
+  app.add_flag("--touch", c.touch, "Touch sticks and on-screen buttons")->excludes(desktop);
+  app.add_flag("--two-players", c.two_players, "Two players, for a run that starts in a level");
+  app.add_option("--input", c.input_file, "A JSON timeline of input events by real time");
+  app.add_option("--dump", c.dump_file, "Write the state of the run as JSON to FILE at the end");
+  app.add_option("--until-event", c.until_event, "Stop after the frame in which this bus event was broadcast");
+  app.add_option("--screenshot", c.screenshot_file, "Write a PNG of the window after the last frame");
+  app.add_option("--log-level", c.log_level, "Lowest level shown on stderr")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    exit_code = code == 0 ? 0 : 2;
+  }
+  return c;
+}
+
+std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text) {
+  const std::size_t eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) return std::nullopt;
+  PrefAssignment p;
+  p.key = text.substr(0, eq);
+  const std::string value = text.substr(eq + 1);
+  static const std::regex integer(R"(^[-+]?[0-9]+$)");
+  static const std::regex decimal(R"(^[-+]?([0-9]+\.[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$)");
+  if (std::regex_match(value, integer)) {
+    const char* begin = value.data() + (value[0] == '+' ? 1 : 0);
+    int v = 0;
+    if (std::from_chars(begin, value.data() + value.size(), v).ec == std::errc()) {
+      p.type = Type::Int;
+      p.int_value = v;
+      return p;
+    }
+  } else if (std::regex_match(value, decimal)) {
+    p.type = Type::Float;
+    p.float_value = std::stof(value);
+    return p;
+  }
+  p.type = Type::String;
+  p.string_value = value;
+  return p;
+}
+
+}  // namespace zr

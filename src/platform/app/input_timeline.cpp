@@ -1,0 +1,135 @@
+#include "platform/app/input_timeline.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/time.hpp"
+
+namespace zr {
+namespace {
+
+const std::set<std::string> kTouchPhases = {"began", "moved", "stationary", "ended", "canceled"};
+
+bool Fail(std::string& error, std::size_t index, const std::string& why) {
+  error = "event " + std::to_string(index) + ": " + why;
+  return false;
+}
+
+bool AllowedKeys(const nlohmann::json& j, std::initializer_list<const char*> keys) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; })) return false;
+  }
+  return true;
+}
+
+bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std::string& error) {
+  if (!j.is_object()) return Fail(error, i, "expected an object");
+  if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) {
+    return Fail(error, i, "needs \"t\": a time in seconds, 0 or more");
+  }
+  e.t = j["t"].get<double>();
+  auto need_down = [&]() {
+    if (!j.contains("down") || !j["down"].is_boolean()) return Fail(error, i, "needs \"down\": true or false");
+    e.down = j["down"].get<bool>();
+    return true;
+  };
+  if (j.contains("key")) {
+    if (!j["key"].is_string() || !AllowedKeys(j, {"t", "key", "down"})) {
+      return Fail(error, i, "a key event is {\"t\", \"key\": name, \"down\"}");
+    }
+    e.kind = ScriptedInputEvent::Kind::Key;
+    e.name = j["key"].get<std::string>();
+    return need_down();
+  }
+  if (j.contains("button")) {
+    if (!j["button"].is_string() || !AllowedKeys(j, {"t", "button", "down"})) {
+      return Fail(error, i, "a button event is {\"t\", \"button\": name, \"down\"}");
+    }
+    e.kind = ScriptedInputEvent::Kind::Button;
+    e.name = j["button"].get<std::string>();
+    return need_down();
+  }
+  if (j.contains("click")) {
+    if (!j["click"].is_string() || !AllowedKeys(j, {"t", "click"})) {
+      return Fail(error, i, "a click event is {\"t\", \"click\": widget path}");
+    }
+    e.kind = ScriptedInputEvent::Kind::Click;
+    e.name = j["click"].get<std::string>();
+    return true;
+  }
+  if (j.contains("touch")) {
+    const nlohmann::json& t = j["touch"];
+    if (!AllowedKeys(j, {"t", "touch"}) || !t.is_object() || !AllowedKeys(t, {"id", "phase", "x", "y"}) ||
+        !t.contains("id") || !t["id"].is_number_integer() || !t.contains("phase") || !t["phase"].is_string() ||
+        !kTouchPhases.count(t["phase"].get<std::string>()) || !t.contains("x") || !t["x"].is_number() ||
+        !t.contains("y") || !t["y"].is_number()) {
+      return Fail(error, i,
+                  "a touch event is {\"t\", \"touch\": {\"id\": int, \"phase\": "
+                  "began|moved|stationary|ended|canceled, \"x\", \"y\"}}");
+    }
+    e.kind = ScriptedInputEvent::Kind::Touch;
+    e.touch_id = t["id"].get<int>();
+    e.phase = t["phase"].get<std::string>();
+    e.position = {t["x"].get<float>(), t["y"].get<float>()};
+    return true;
+  }
+  if (j.contains("mouse")) {
+    const nlohmann::json& m = j["mouse"];
+    if (!AllowedKeys(j, {"t", "mouse"}) || !m.is_object() || !AllowedKeys(m, {"x", "y", "button", "down"}) ||
+        !m.contains("x") || !m["x"].is_number() || !m.contains("y") || !m["y"].is_number() ||
+        (m.contains("button") && !m["button"].is_number_integer()) ||
+        (m.contains("down") && !m["down"].is_boolean()) || (m.contains("button") != m.contains("down"))) {
+      return Fail(error, i, "a mouse event is {\"t\", \"mouse\": {\"x\", \"y\"[, \"button\": int, \"down\": bool]}}");
+    }
+    e.kind = ScriptedInputEvent::Kind::Mouse;
+    e.position = {m["x"].get<float>(), m["y"].get<float>()};
+    if (m.contains("button")) {
+      e.mouse_button = m["button"].get<int>();
+      e.down = m["down"].get<bool>();
+    }
+    return true;
+  }
+  return Fail(error, i, "needs one of \"key\", \"button\", \"click\", \"touch\", \"mouse\"");
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptedInputEvent>> InputTimeline::Parse(const std::string& text, std::string& error) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+  if (!j.is_array()) {
+    error = "expected a list of events";
+    return std::nullopt;
+  }
+  std::vector<ScriptedInputEvent> events(j.size());
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!ParseOne(j[i], i, events[i], error)) return std::nullopt;
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptedInputEvent& a, const ScriptedInputEvent& b) { return a.t < b.t; });
+  return events;
+}
+
+void InputTimeline::SetEvents(std::vector<ScriptedInputEvent> events) {
+  m_events = std::move(events);
+  m_next = 0;
+}
+
+void InputTimeline::OnInput() {
+  // The frame's real time is already advanced: an event at t arrives in the first
+  // frame that reaches t.
+  const double now = Time::RealTime();
+  while (m_next < m_events.size() && m_events[m_next].t <= now + 1e-9) {
+    ScriptedInput::Deliver(m_events[m_next]);
+    ++m_next;
+  }
+}
+
+}  // namespace zr

@@ -1,0 +1,27 @@
+#include "platform/core/application.hpp"
+
+#include <atomic>
+
+namespace zr {
+namespace {
+Application::ControlScheme g_scheme = Application::ControlScheme::Automatic;
+bool g_two_players = false;
+bool g_touch_screen = false;
+bool g_headless = false;
+std::atomic<bool> g_quit{false};
+}  // namespace
+
+Application::ControlScheme Application::RequestedControlScheme() { return g_scheme; }
+void Application::SetRequestedControlScheme(ControlScheme scheme) { g_scheme = scheme; }
+bool Application::TwoPlayersRequested() { return g_two_players; }
+void Application::SetTwoPlayersRequested(bool two) { g_two_players = two; }
+bool Application::HasTouchScreen() { return g_touch_screen; }
+void Application::SetHasTouchScreen(bool has) { g_touch_screen = has; }
+bool Application::IsHeadless() { return g_headless; }
+void Application::SetHeadless(bool headless) { g_headless = headless; }
+std::string Application::Version() { return ZR_VERSION; }
+void Application::Quit() { g_quit = true; }
+bool Application::IsQuitRequested() { return g_quit; }
+void Application::ResetQuit() { g_quit = false; }
+
+}  // namespace zr

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace zr {
+
+// How this run was started and whether it should end: the control scheme asked for
+// on the command line, the two-player flag, the version string and quitting.
+class Application {
+ public:
+  enum class ControlScheme { Automatic, Desktop, Touch };
+
+  static ControlScheme RequestedControlScheme();
+  static void SetRequestedControlScheme(ControlScheme scheme);
+  static bool TwoPlayersRequested();
+  static void SetTwoPlayersRequested(bool two);
+  // True on a device with a touch screen; set by the window layer.
+  static bool HasTouchScreen();
+  static void SetHasTouchScreen(bool has);
+  static bool IsHeadless();
+  static void SetHeadless(bool headless);
+
+  static std::string Version();
+  // Ends the main loop after the current frame, with an orderly teardown.
+  static void Quit();
+  static bool IsQuitRequested();
+  static void ResetQuit();
+};
+
+}  // namespace zr

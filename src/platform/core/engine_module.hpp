@@ -1,0 +1,34 @@
+#pragma once
+
+namespace zr {
+
+// A subsystem that takes part in the frame: physics, navigation, input, animation,
+// rendering and the like. The engine calls each phase of every module in the order
+// the modules were created.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+
+  // Phase 1: sample devices, deliver widget events.
+  virtual void OnInput() {}
+  // Phase 3, once per owed step after every OnFixedUpdate: simulate and deliver contacts.
+  virtual void OnFixedStep(float /*step*/) {}
+  // Phase 4: agents move by scaled time.
+  virtual void OnNavigation(float /*dt*/) {}
+  // Phase 7: animation by scaled time.
+  virtual void OnAnimation(float /*dt*/) {}
+  // Phase 8: effects by scaled time.
+  virtual void OnEffects(float /*dt*/) {}
+  // Phase 10: widget layout.
+  virtual void OnLayout() {}
+  // Phase 12: draw.
+  virtual void OnRender() {}
+  // After the old scene is torn down, before the new one is built.
+  virtual void OnSceneUnloaded() {}
+  // After the new scene has run every OnCreate and OnEnable.
+  virtual void OnSceneLoaded() {}
+  // After all scenes (persistent objects included) are torn down at quit.
+  virtual void OnShutdown() {}
+};
+
+}  // namespace zr

@@ -1,0 +1,76 @@
+#include "platform/core/messenger.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+
+namespace zr {
+namespace {
+
+struct MessengerTable : EngineModule {
+  std::unordered_map<std::string, std::vector<std::shared_ptr<void>>> listeners;
+  Messenger::Recorder recorder;
+};
+
+MessengerTable& Table() { return Engine::Current().Module<MessengerTable>(); }
+
+}  // namespace
+
+void Messenger::Add(std::string_view name, std::shared_ptr<Listener> listener) {
+  auto& list = Table().listeners[std::string(name)];
+  for (const auto& p : list) {
+    const auto* l = static_cast<const Listener*>(p.get());
+    // Subscribing the same owner and handler twice keeps one subscription.
+    if (l->has_key && listener->has_key && l->owner == listener->owner && l->signature == listener->signature &&
+        l->key == listener->key) {
+      return;
+    }
+  }
+  list.push_back(std::move(listener));
+}
+
+void Messenger::Remove(std::string_view name, const void* owner, std::type_index sig, const Key* key) {
+  auto& table = Table().listeners;
+  auto it = table.find(std::string(name));
+  if (it == table.end()) return;
+  std::erase_if(it->second, [&](const std::shared_ptr<void>& p) {
+    auto* l = static_cast<Listener*>(p.get());
+    const bool match = l->owner == owner && l->signature == sig && (!key || (l->has_key && l->key == *key));
+    if (match) l->removed = true;
+    return match;
+  });
+}
+
+void Messenger::DispatchErased(std::string_view name, std::type_index sig, const void* payload,
+                               const std::function<std::string()>& describe) {
+  auto& table = Table().listeners;
+  auto it = table.find(std::string(name));
+  if (it == table.end() || it->second.empty()) return;
+  const std::vector<std::shared_ptr<void>> snapshot = it->second;
+  for (const auto& p : snapshot) {
+    auto* l = static_cast<Listener*>(p.get());
+    if (l->removed) continue;
+    if (l->owner_alive && !l->owner_alive()) continue;
+    if (l->signature != sig) {
+      Log::Error("Messenger: \"" + std::string(name) + "\" was broadcast with " + describe() +
+                 " but a listener expects " + l->label);
+      continue;
+    }
+    l->invoke(payload);
+  }
+}
+
+bool Messenger::HasListeners(std::string_view name) {
+  auto& table = Table().listeners;
+  auto it = table.find(std::string(name));
+  return it != table.end() && !it->second.empty();
+}
+
+void Messenger::SetRecorder(Recorder recorder) { Table().recorder = std::move(recorder); }
+
+bool Messenger::HasRecorder() { return static_cast<bool>(Table().recorder); }
+
+void Messenger::Record(std::string_view name, nlohmann::json args) { Table().recorder(std::string(name), std::move(args)); }
+
+void Messenger::Clear() { Table().listeners.clear(); }
+
+}  // namespace zr

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/dump_value.hpp"
+#include "platform/core/ref.hpp"
+
+namespace zr {
+
+// A bus event name bound to its payload types, so a publisher and a subscriber
+// cannot disagree on the payload.
+template <class... Args>
+struct EventName {
+  std::string_view name;
+};
+
+// The global bus: event name to listeners with 0-3 typed arguments. Broadcasts are
+// synchronous, run over a snapshot of the listeners (a listener removed meanwhile is
+// skipped) and do not look at activity. A payload of the wrong type is a logged error.
+class Messenger {
+ public:
+  using Recorder = std::function<void(const std::string& name, nlohmann::json args)>;
+
+  template <class T, class R, class... P>
+  static void AddListener(std::string_view name, T* owner, R (T::*handler)(P...)) {
+    using Sig = void(std::decay_t<P>...);
+    auto listener = MakeMemberListener<Sig>(owner, handler);
+    Add(name, std::move(listener));
+  }
+  template <class T, class R, class... P>
+  static void RemoveListener(std::string_view name, T* owner, R (T::*handler)(P...)) {
+    using Sig = void(std::decay_t<P>...);
+    Key key = MakeKey(owner, handler);
+    Remove(name, owner, typeid(Sig), &key);
+  }
+  // A listener that is a callable; removed by owner and payload type.
+  template <class... Args>
+  static void AddListener(std::string_view name, const void* owner, std::function<void(Args...)> fn) {
+    using Sig = void(std::decay_t<Args>...);
+    auto l = std::make_shared<Listener>(typeid(Sig));
+    l->label = Describe(TypeList<std::decay_t<Args>...>());
+    l->owner = owner;
+    l->invoke = [fn = std::move(fn)](const void* tuple) {
+      std::apply(fn, *static_cast<const std::tuple<std::decay_t<Args>...>*>(tuple));
+    };
+    Add(name, std::move(l));
+  }
+  template <class... Args>
+  static void RemoveListener(std::string_view name, const void* owner) {
+    using Sig = void(std::decay_t<Args>...);
+    Remove(name, owner, typeid(Sig), nullptr);
+  }
+
+  template <class... Args, class T, class R, class... P>
+  static void AddListener(EventName<Args...> event, T* owner, R (T::*handler)(P...)) {
+    static_assert(std::is_same_v<void(std::decay_t<P>...), void(Args...)>,
+                  "the handler's parameters must match the event's payload");
+    AddListener(event.name, owner, handler);
+  }
+  template <class... Args, class T, class R, class... P>
+  static void RemoveListener(EventName<Args...> event, T* owner, R (T::*handler)(P...)) {
+    RemoveListener(event.name, owner, handler);
+  }
+
+  template <class... Args>
+  static void Broadcast(std::string_view name, Args&&... args) {
+    using Tuple = std::tuple<std::decay_t<Args>...>;
+    const Tuple payload(std::forward<Args>(args)...);
+    if (HasRecorder()) Record(name, DumpTuple(payload));
+    Dispatch(name, typeid(void(std::decay_t<Args>...)), &payload, TypeList<std::decay_t<Args>...>());
+  }
+  template <class... Args>
+  static void Broadcast(EventName<Args...> event, std::type_identity_t<Args>... args) {
+    Broadcast(event.name, std::move(args)...);
+  }
+
+  static bool HasListeners(std::string_view name);
+  static void SetRecorder(Recorder recorder);
+  // Drops every listener (used between scenes in tests, and at quit).
+  static void Clear();
+
+ private:
+  struct Key {
+    unsigned char bytes[32] = {};
+    std::size_t size = 0;
+    bool operator==(const Key& o) const { return size == o.size && std::memcmp(bytes, o.bytes, size) == 0; }
+  };
+  struct Listener {
+    explicit Listener(std::type_index sig) : signature(sig) {}
+    std::type_index signature;
+    std::string label;
+    const void* owner = nullptr;
+    Key key;
+    bool has_key = false;
+    bool removed = false;
+    // Answers false when the owner no longer exists.
+    std::function<bool()> owner_alive;
+    std::function<void(const void*)> invoke;
+  };
+
+  template <class T, class M>
+  static Key MakeKey(T*, M handler) {
+    static_assert(sizeof(M) <= sizeof(Key::bytes));
+    Key k;
+    std::memcpy(k.bytes, &handler, sizeof(M));
+    k.size = sizeof(M);
+    return k;
+  }
+
+  template <class T>
+  static std::function<bool()> AliveCheck(T* owner) {
+    if constexpr (requires { owner->Life(); }) {
+      return [ref = Ref<T>(owner)] { return static_cast<bool>(ref); };
+    } else {
+      return nullptr;
+    }
+  }
+
+  template <class Sig, class T, class R, class... P>
+  static std::shared_ptr<Listener> MakeMemberListener(T* owner, R (T::*handler)(P...)) {
+    auto l = std::make_shared<Listener>(typeid(Sig));
+    l->label = Describe(TypeList<std::decay_t<P>...>());
+    l->owner = owner;
+    l->key = MakeKey(owner, handler);
+    l->has_key = true;
+    l->owner_alive = AliveCheck(owner);
+    l->invoke = [owner, handler](const void* tuple) {
+      std::apply([&](const auto&... a) { (owner->*handler)(a...); },
+                 *static_cast<const std::tuple<std::decay_t<P>...>*>(tuple));
+    };
+    return l;
+  }
+
+  template <class... T>
+  struct TypeList {};
+  template <class... T>
+  static std::string Describe(TypeList<T...>) {
+    std::string out = "(";
+    ((out += TypeLabel<T>(), out += ", "), ...);
+    if (out.size() > 1) out.resize(out.size() - 2);
+    return out + ")";
+  }
+  template <class... T>
+  static void Dispatch(std::string_view name, std::type_index sig, const void* payload, TypeList<T...> types) {
+    DispatchErased(name, sig, payload, [&] { return Describe(types); });
+  }
+
+  static void Add(std::string_view name, std::shared_ptr<Listener> listener);
+  static void Remove(std::string_view name, const void* owner, std::type_index sig, const Key* key);
+  static void DispatchErased(std::string_view name, std::type_index sig, const void* payload,
+                             const std::function<std::string()>& describe);
+  static bool HasRecorder();
+  static void Record(std::string_view name, nlohmann::json args);
+};
+
+}  // namespace zr

@@ -1,0 +1,333 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/color.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/dump_value.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/vector2.hpp"
+#include "platform/core/vector3.hpp"
+#include "platform/data/load_context.hpp"
+#include "platform/data/resource_loader.hpp"
+
+namespace zr {
+
+class Asset;
+
+// One authored field: how to read it from JSON, write it for the dump and copy it
+// into a clone. The erased pointer is the object of the class that declared it.
+struct FieldInfo {
+  std::string name;
+  std::function<void(void*, const nlohmann::json&, LoadContext&)> read;
+  std::function<nlohmann::json(const void*)> write;
+  std::function<void(const void*, void*, const CloneMap&)> copy;
+};
+
+// A method callable by name (animation events); the argument may be null.
+struct MethodInfo {
+  std::string name;
+  std::function<void(void*, const nlohmann::json&)> call;
+};
+
+// Everything the data layer knows about a component or asset class.
+struct ClassInfo {
+  std::string name;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+  std::function<std::unique_ptr<Component>()> make_component;
+  std::function<std::unique_ptr<Asset>()> make_asset;
+  std::function<void*(Component*)> from_component;
+  std::function<void*(Asset*)> from_asset;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const MethodInfo* FindMethod(std::string_view method) const;
+};
+
+template <class T>
+class Fields;
+
+namespace fields_detail {
+
+template <class T>
+concept Described = requires(Fields<T>& f) { T::Describe(f); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+
+template <class T>
+concept Loadable = requires(std::string_view p) { ResourceLoader<T>::Load(p); };
+
+bool ReadNumber(const nlohmann::json& j, double& out, LoadContext& ctx);
+bool ReadInteger(const nlohmann::json& j, long long& out, LoadContext& ctx);
+bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx);
+bool ReadColor(const nlohmann::json& j, Color& out, LoadContext& ctx);
+// Reads {"path": ...} or {"template": ...}; the callback gets the object (or none).
+void ReadObjectReference(const nlohmann::json& j, LoadContext& ctx, std::function<void(Object*)> assign);
+bool ReadResourceReference(const nlohmann::json& j, const char* key, std::string& path, LoadContext& ctx);
+
+}  // namespace fields_detail
+
+template <class V>
+void ReadField(const nlohmann::json& j, V& v, LoadContext& ctx);
+template <class V>
+nlohmann::json WriteField(const V& v);
+template <class V>
+void CopyField(const V& src, V& dst, const CloneMap& map);
+
+template <class T>
+std::vector<FieldInfo> DescribeFields();
+
+// Collects the authored fields of class T (and of its bases through Base<B>()).
+template <class T>
+class Fields {
+ public:
+  Fields(std::vector<FieldInfo>& fields, std::vector<MethodInfo>& methods) : m_fields(fields), m_methods(methods) {}
+
+  template <class M, class C>
+  Fields& operator()(const char* name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldInfo f;
+    f.name = name;
+    f.read = [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
+      ReadField(j, static_cast<T*>(o)->*member, ctx);
+    };
+    f.write = [member](const void* o) { return WriteField(static_cast<const T*>(o)->*member); };
+    f.copy = [member](const void* s, void* d, const CloneMap& map) {
+      CopyField(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, map);
+    };
+    m_fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Includes the fields and methods of a base class.
+  template <class B>
+  Fields& Base() {
+    static_assert(std::is_base_of_v<B, T>);
+    std::vector<FieldInfo> base_fields;
+    std::vector<MethodInfo> base_methods;
+    Fields<B> sub(base_fields, base_methods);
+    B::Describe(sub);
+    for (FieldInfo& bf : base_fields) {
+      FieldInfo f;
+      f.name = bf.name;
+      f.read = [r = bf.read](void* o, const nlohmann::json& j, LoadContext& ctx) {
+        r(static_cast<B*>(static_cast<T*>(o)), j, ctx);
+      };
+      f.write = [w = bf.write](const void* o) { return w(static_cast<const B*>(static_cast<const T*>(o))); };
+      f.copy = [c = bf.copy](const void* s, void* d, const CloneMap& map) {
+        c(static_cast<const B*>(static_cast<const T*>(s)), static_cast<B*>(static_cast<T*>(d)), map);
+      };
+      m_fields.push_back(std::move(f));
+    }
+    for (MethodInfo& bm : base_methods) {
+      m_methods.push_back({bm.name, [c = bm.call](void* o, const nlohmann::json& a) {
+                             c(static_cast<B*>(static_cast<T*>(o)), a);
+                           }});
+    }
+    return *this;
+  }
+
+  // A method that animation events may call by name.
+  template <class C>
+  Fields& Method(const char* name, void (C::*fn)()) {
+    m_methods.push_back({name, [fn](void* o, const nlohmann::json&) { (static_cast<T*>(o)->*fn)(); }});
+    return *this;
+  }
+  template <class C, class A>
+  Fields& Method(const char* name, void (C::*fn)(A)) {
+    m_methods.push_back({name, [fn, name = std::string(name)](void* o, const nlohmann::json& arg) {
+                           std::decay_t<A> value{};
+                           LoadContext ctx("animation event " + name);
+                           if (!arg.is_null()) ReadField(arg, value, ctx);
+                           (static_cast<T*>(o)->*fn)(value);
+                         }});
+    return *this;
+  }
+
+ private:
+  std::vector<FieldInfo>& m_fields;
+  std::vector<MethodInfo>& m_methods;
+};
+
+template <class T>
+ClassInfo BuildClassInfo(const char* name) {
+  ClassInfo info;
+  info.name = name;
+  if constexpr (fields_detail::Described<T>) {
+    Fields<T> f(info.fields, info.methods);
+    T::Describe(f);
+  }
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if constexpr (!std::is_abstract_v<T>) info.make_component = [] { return std::make_unique<T>(); };
+    info.from_component = [](Component* c) -> void* { return static_cast<T*>(c); };
+  } else if constexpr (std::is_base_of_v<Asset, T>) {
+    if constexpr (!std::is_abstract_v<T>) info.make_asset = [] { return std::make_unique<T>(); };
+    info.from_asset = [](Asset* a) -> void* { return static_cast<T*>(a); };
+  }
+  return info;
+}
+
+template <class T>
+const ClassInfo& ClassOf() {
+  static const ClassInfo info = BuildClassInfo<T>(T::kClassName);
+  return info;
+}
+
+// ---- codecs ----
+
+template <class V>
+void ReadField(const nlohmann::json& j, V& v, LoadContext& ctx) {
+  using namespace fields_detail;
+  if constexpr (std::is_same_v<V, bool>) {
+    if (!j.is_boolean()) return ctx.Error("expected true or false");
+    v = j.get<bool>();
+  } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+    long long n = 0;
+    if (ReadInteger(j, n, ctx)) v = static_cast<V>(n);
+  } else if constexpr (std::is_floating_point_v<V>) {
+    double d = 0;
+    if (ReadNumber(j, d, ctx)) v = static_cast<V>(d);
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    if (!j.is_string()) return ctx.Error("expected a string");
+    v = j.get<std::string>();
+  } else if constexpr (std::is_same_v<V, Vector2>) {
+    float f[2] = {0, 0};
+    if (ReadFloats(j, f, 2, 2, ctx)) v = {f[0], f[1]};
+  } else if constexpr (std::is_same_v<V, Vector3>) {
+    float f[3] = {0, 0, 0};
+    if (ReadFloats(j, f, 2, 3, ctx)) v = {f[0], f[1], f[2]};
+  } else if constexpr (std::is_same_v<V, Color>) {
+    ReadColor(j, v, ctx);
+  } else if constexpr (IsVector<V>::value) {
+    if (!j.is_array()) return ctx.Error("expected a list");
+    v.clear();
+    v.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      JsonPathStep step(ctx, i);
+      ReadField(j[i], v[i], ctx);
+    }
+  } else if constexpr (IsRef<V>::value) {
+    using Target = typename IsRef<V>::Target;
+    V* slot = &v;
+    ReadObjectReference(j, ctx, [slot, &ctx](Object* o) {
+      if constexpr (std::is_same_v<Target, Object>) {
+        slot->Reset(o);
+      } else {
+        Target* t = o ? o->template GetComponent<Target>() : nullptr;
+        if (o && !t) ctx.Error("object '" + o->Name() + "' has no " + std::string(ClassOf<Target>().name));
+        slot->Reset(t);
+      }
+    });
+  } else if constexpr (std::is_pointer_v<V> && Loadable<std::remove_const_t<std::remove_pointer_t<V>>>) {
+    using Target = std::remove_const_t<std::remove_pointer_t<V>>;
+    std::string path;
+    if (j.is_null()) {
+      v = nullptr;
+    } else if (ReadResourceReference(j, ResourceLoader<Target>::kReferenceKey, path, ctx)) {
+      v = ResourceLoader<Target>::Load(path);
+      if (!v) ctx.Error("no " + std::string(ResourceLoader<Target>::kReferenceKey) + " at '" + path + "'");
+    }
+  } else if constexpr (Described<V>) {
+    if (!j.is_object()) return ctx.Error("expected an object");
+    static const std::vector<FieldInfo> fields = DescribeFields<V>();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      JsonPathStep step(ctx, it.key());
+      const FieldInfo* f = nullptr;
+      for (const FieldInfo& x : fields) {
+        if (x.name == it.key()) f = &x;
+      }
+      if (!f) {
+        ctx.Error("unknown field");
+        continue;
+      }
+      f->read(&v, it.value(), ctx);
+    }
+  } else {
+    static_assert(sizeof(V) == 0, "this field type cannot be read from data");
+  }
+}
+
+template <class V>
+nlohmann::json WriteField(const V& v) {
+  using namespace fields_detail;
+  if constexpr (IsVector<V>::value && !std::is_same_v<V, std::vector<bool>>) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& e : v) out.push_back(WriteField(e));
+    return out;
+  } else if constexpr (Described<V>) {
+    static const std::vector<FieldInfo> fields = DescribeFields<V>();
+    nlohmann::json out = nlohmann::json::object();
+    for (const FieldInfo& f : fields) out[f.name] = f.write(&v);
+    return out;
+  } else {
+    return ToDumpJson(v);
+  }
+}
+
+template <class V>
+void CopyField(const V& src, V& dst, const CloneMap& map) {
+  using namespace fields_detail;
+  if constexpr (IsVector<V>::value && !std::is_same_v<V, std::vector<bool>>) {
+    dst.resize(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i) CopyField(src[i], dst[i], map);
+  } else if constexpr (IsRef<V>::value) {
+    using Target = typename IsRef<V>::Target;
+    Target* t = src.Get();
+    if constexpr (std::is_same_v<Target, Object>) {
+      auto it = map.objects.find(t);
+      dst.Reset(it != map.objects.end() ? it->second : t);
+    } else {
+      auto it = map.components.find(t);
+      dst.Reset(it != map.components.end() ? static_cast<Target*>(it->second) : t);
+    }
+  } else if constexpr (Described<V>) {
+    static const std::vector<FieldInfo> fields = DescribeFields<V>();
+    for (const FieldInfo& f : fields) f.copy(&src, &dst, map);
+  } else {
+    dst = src;
+  }
+}
+
+template <class T>
+std::vector<FieldInfo> DescribeFields() {
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+  Fields<T> f(fields, methods);
+  T::Describe(f);
+  return fields;
+}
+
+}  // namespace zr
+
+// Inside a component or asset class: its name and class description.
+#define ZR_CLASS(Type)                                                                         \
+ public:                                                                                      \
+  static constexpr const char* kClassName = #Type;                                            \
+  const ::zr::ClassInfo& Class() const override { return ::zr::ClassOf<Type>(); }             \
+                                                                                              \
+ private:
+
+#define ZR_CLASS_CONCAT_INNER(a, b) a##b
+#define ZR_CLASS_CONCAT(a, b) ZR_CLASS_CONCAT_INNER(a, b)
+// In the class's .cpp: makes the class known to scene and asset files by its name.
+#define ZR_REGISTER_CLASS(Type) \
+  static const bool ZR_CLASS_CONCAT(zr_registered_, __LINE__) = ::zr::ClassRegistry::Register(&::zr::ClassOf<Type>())
