@@ -17,6 +17,7 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/vector2.hpp"
 #include "platform/core/vector3.hpp"
+#include "platform/data/class_registry.hpp"
 #include "platform/data/load_context.hpp"
 #include "platform/data/resource_loader.hpp"
 
