@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/engine_module.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine_scheduler.hpp"
 #include "platform/core/scene.hpp"
