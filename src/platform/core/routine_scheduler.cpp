@@ -6,6 +6,11 @@
 #include "platform/core/log.hpp"
 
 namespace zr {
+namespace {
+// Waits are authored as floats (0.1f is a hair above 0.1): frame times that add up
+// to the wait within float precision count as reaching it.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -96,11 +101,11 @@ void RoutineScheduler::Resume(double game_dt, double real_dt) {
     switch (w.kind) {
       case RoutineWait::Kind::GameSeconds:
         e.elapsed += game_dt;
-        due = e.elapsed + 1e-9 >= w.seconds;
+        due = e.elapsed + kTimeEpsilon >= w.seconds;
         break;
       case RoutineWait::Kind::RealSeconds:
         e.elapsed += real_dt;
-        due = e.elapsed + 1e-9 >= w.seconds;
+        due = e.elapsed + kTimeEpsilon >= w.seconds;
         break;
       case RoutineWait::Kind::Routine:
         due = !IsRunning(RoutineHandle{w.routine_id});
