@@ -103,6 +103,8 @@ int RunApp(int argc, char** argv) {
       return kExitBadInput;
     }
     scene_name = fs::path(cl.scene_file).stem().string();
+    // A scene file brings its folder's templates and assets along (after the game's own).
+    Resources::AddRoot(fs::absolute(cl.scene_file).parent_path().string());
   } else if (!cl.scene.empty()) {
     scene_name = cl.scene;
   }

@@ -36,7 +36,6 @@ bool StateDump::SawEvent(const std::string& name) const {
 nlohmann::json StateDump::DescribeObject(const Object& o) {
   const Transform& t = o.GetTransform();
   const Vector3 p = t.Position();
-  const Vector3 s = t.LocalScale();
   nlohmann::json components = nlohmann::json::object();
   for (const auto& c : o.Components()) {
     const ClassInfo& info = c->Class();
@@ -55,9 +54,9 @@ nlohmann::json StateDump::DescribeObject(const Object& o) {
           {"active_in_hierarchy", o.ActiveInHierarchy()},
           {"tag", o.Tag()},
           {"layer", layer_name.empty() ? nlohmann::json(o.Layer()) : nlohmann::json(layer_name)},
-          {"position", {p.x, p.y, p.z}},
-          {"rotation", t.Rotation()},
-          {"scale", {s.x, s.y, s.z}},
+          {"position", ToDumpJson(p)},
+          {"rotation", ToDumpJson(t.Rotation())},
+          {"scale", ToDumpJson(t.LocalScale())},
           {"components", std::move(components)}};
 }
 
@@ -84,7 +83,7 @@ nlohmann::json StateDump::Build() const {
           {"frame", Time::FrameCount()},
           {"real_time", Time::RealTime()},
           {"game_time", Time::GameTime()},
-          {"time_scale", Time::TimeScale()},
+          {"time_scale", DumpFloat(Time::TimeScale())},
           {"saved_state", std::move(saved)},
           {"objects", std::move(objects)},
           {"events", m_events},

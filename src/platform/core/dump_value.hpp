@@ -25,18 +25,23 @@ std::string TypeLabel() {
 
 // A value as it appears in the state dump: numbers, strings, vectors as arrays,
 // objects by their path, components by object path and class, assets by name.
+// A float as its shortest decimal form, so 0.2f reads 0.2 and not 0.20000000298.
+double DumpFloat(float v);
+
 template <class T>
 nlohmann::json ToDumpJson(const T& v) {
-  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+  if constexpr (std::is_same_v<T, float>) {
+    return DumpFloat(v);
+  } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return v;
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<long long>(v);
   } else if constexpr (std::is_same_v<T, Vector2>) {
-    return nlohmann::json::array({v.x, v.y});
+    return nlohmann::json::array({DumpFloat(v.x), DumpFloat(v.y)});
   } else if constexpr (std::is_same_v<T, Vector3>) {
-    return nlohmann::json::array({v.x, v.y, v.z});
+    return nlohmann::json::array({DumpFloat(v.x), DumpFloat(v.y), DumpFloat(v.z)});
   } else if constexpr (std::is_same_v<T, Color>) {
-    return nlohmann::json::array({v.r, v.g, v.b, v.a});
+    return nlohmann::json::array({DumpFloat(v.r), DumpFloat(v.g), DumpFloat(v.b), DumpFloat(v.a)});
   } else if constexpr (std::is_pointer_v<T>) {
     if (!v) return nullptr;
     if constexpr (requires { v->Path(); }) {

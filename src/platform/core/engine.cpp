@@ -170,7 +170,11 @@ bool Engine::LoadSceneNow(const std::string& name) {
   if (m_scene_builder) {
     ok = m_scene_builder(name, *m_active_scene);
   }
-  if (!ok) Log::Error("Scene '" + name + "' could not be loaded");
+  if (ok) {
+    Log::Info("Scene '" + name + "' loaded");
+  } else {
+    Log::Error("Scene '" + name + "' could not be loaded");
+  }
   FinishSceneLoad(name);
   return ok;
 }

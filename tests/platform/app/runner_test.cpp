@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/json_file.hpp"
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace zr {
+namespace {
+
+// Runs the zedrush binary with these arguments (no shell) and answers its exit code.
+int RunZedrush(std::vector<std::string> args) {
+  args.insert(args.begin(), ZR_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, ZR_BINARY, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zr_runner_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  nlohmann::json Dump() const { return nlohmann::json::parse(*ReadTextFile(Path("dump.json"))); }
+  std::vector<std::string> Base(double seconds) const {
+    return {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--seconds",
+            std::to_string(seconds), "--data-dir", Path("data"), "--dump", Path("dump.json"), "--seed", "5"};
+  }
+  fs::path dir;
+};
+
+const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path) {
+  for (const auto& o : dump["objects"]) {
+    if (o["path"] == path) return &o;
+  }
+  return nullptr;
+}
+
+TEST_F(RunnerTest, ADumpShowsTheBusRoutinesPoolAndSavedState) {
+  auto args = Base(2.0);
+  for (const char* p : {"--pref", "MONEY=150", "--pref", "VOLUME=0.5", "--pref", "Languages=Türkçe"}) args.push_back(p);
+  ASSERT_EQ(RunZedrush(args), 0);
+  const nlohmann::json d = Dump();
+  EXPECT_EQ(d["scene"], "bus_routine_pool");
+  EXPECT_EQ(d["frame"], 120);
+  EXPECT_NEAR(d["real_time"].get<double>(), 2.0, 1e-6);
+  EXPECT_EQ(d["saved_state"]["MONEY"], 150);
+  EXPECT_TRUE(d["saved_state"]["VOLUME"].is_number_float());
+  EXPECT_EQ(d["saved_state"]["Languages"], "Türkçe");
+  // The alarm's routine broadcast at 0.5 s and 1.5 s.
+  ASSERT_EQ(d["events"].size(), 2u);
+  EXPECT_EQ(d["events"][0]["name"], "Wave");
+  EXPECT_EQ(d["events"][0]["frame"], 30);
+  const auto* spawner = FindObject(d, "CrateSpawner");
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_EQ((*spawner)["components"]["EventSpawner"]["m_spawned"], 7);
+  // Pooled crates: some are back in the pool (inactive), the last wave is out.
+  int crates = 0, active = 0;
+  for (const auto& o : d["objects"]) {
+    if (o["path"] == "Crate") {
+      ++crates;
+      active += o["active"].get<bool>() ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(crates, 4);
+  EXPECT_EQ(active, 3);
+  // The saved state reached the disk at quit.
+  const auto saved = ReadTextFile(Path("data/saved_state.json"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(nlohmann::json::parse(*saved)["MONEY"], 150);
+}
+
+TEST_F(RunnerTest, UntilEventStopsAfterTheFrameOfTheBroadcast) {
+  auto args = Base(10.0);
+  args.push_back("--until-event");
+  args.push_back("Wave");
+  ASSERT_EQ(RunZedrush(args), 0);
+  EXPECT_EQ(Dump()["frame"], 30);
+}
+
+TEST_F(RunnerTest, ASeedReplaysTheSameRun) {
+  ASSERT_EQ(RunZedrush(Base(1.0)), 0);
+  nlohmann::json first = Dump();
+  ASSERT_EQ(RunZedrush(Base(1.0)), 0);
+  nlohmann::json second = Dump();
+  first.erase("log");
+  second.erase("log");
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
+  EXPECT_EQ(RunZedrush({"--headless", "--scene", "NoSuchScene", "--frames", "1", "--data-dir", Path("d")}), 2);
+  EXPECT_EQ(RunZedrush({"--headless", "--scene-file", Path("nope.json"), "--frames", "1"}), 2);
+  const std::vector<std::string> bad_inputs = {
+      "not json", R"({"t": 1})", R"([{"t": 1, "key": "D"}])", R"([{"t": -1, "key": "D", "down": true}])",
+      R"([{"t": 1, "touch": {"id": 0, "phase": "wiggle", "x": 1, "y": 2}}])", R"([{"t": 1, "jump": true}])"};
+  for (const std::string& text : bad_inputs) {
+    std::ofstream(Path("input.json")) << text;
+    auto args = Base(0.1);
+    args.push_back("--input");
+    args.push_back(Path("input.json"));
+    EXPECT_EQ(RunZedrush(args), 2) << text;
+  }
+  std::ofstream(Path("input.json")) << R"([{"t":0.5,"key":"D","down":true},{"t":1.2,"button":"Shoot","down":true},
+    {"t":2,"click":"Canvas/PanelPause/ButtonPlay"},{"t":2.5,"touch":{"id":0,"phase":"began","x":100,"y":500}},
+    {"t":3,"mouse":{"x":640,"y":360,"button":0,"down":true}}])";
+  auto args = Base(0.1);
+  args.push_back("--input");
+  args.push_back(Path("input.json"));
+  EXPECT_EQ(RunZedrush(args), 0);
+}
+
+}  // namespace
+}  // namespace zr
