@@ -136,6 +136,7 @@ int RunApp(int argc, char** argv) {
   if (!cl.dump_file.empty() || !cl.until_event.empty()) dump.emplace();
   SavedState::Store().Open(data_dir);
   if (!ApplyPrefs(cl.prefs)) return kExitBadInput;
+  Application::RunStartupHooks();
   engine.Module<InputTimeline>().SetEvents(std::move(timeline));
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 

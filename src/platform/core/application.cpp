@@ -1,6 +1,7 @@
 #include "platform/core/application.hpp"
 
 #include <atomic>
+#include <vector>
 
 namespace zr {
 namespace {
@@ -9,7 +10,20 @@ bool g_two_players = false;
 bool g_touch_screen = false;
 bool g_headless = false;
 std::atomic<bool> g_quit{false};
+std::vector<std::function<void()>>& StartupHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
 }  // namespace
+
+bool Application::AddStartupHook(std::function<void()> hook) {
+  StartupHooks().push_back(std::move(hook));
+  return true;
+}
+
+void Application::RunStartupHooks() {
+  for (const auto& hook : StartupHooks()) hook();
+}
 
 Application::ControlScheme Application::RequestedControlScheme() { return g_scheme; }
 void Application::SetRequestedControlScheme(ControlScheme scheme) { g_scheme = scheme; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zr {
@@ -21,6 +22,10 @@ class Application {
   static void SetHeadless(bool headless);
 
   static std::string Version();
+  // Game code registers what it must set up from the run's flags (the two-player
+  // flag, the control scheme); the runner calls them before the first scene loads.
+  static bool AddStartupHook(std::function<void()> hook);
+  static void RunStartupHooks();
   // Ends the main loop after the current frame, with an orderly teardown.
   static void Quit();
   static bool IsQuitRequested();
