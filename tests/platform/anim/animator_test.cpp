@@ -8,6 +8,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/instantiate.hpp"
+#include "platform/data/resources.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {
@@ -214,6 +216,22 @@ TEST_F(AnimatorTest, UnknownStatesAndMissingReceiversAreLoggedOnce) {
   engine.Destroy(probe);
   Frames(8);  // two steps, nobody to hear them
   EXPECT_EQ(log.Count("no component has the method 'Step'"), 1);
+}
+
+TEST(AnimatorControllerTest, TemplatesNameTheControllerAndCopiesStartInTheDefaultState) {
+  Engine engine;
+  Object* tmpl = Resources::LoadTemplate("Prefabs/AnimTest/Walker");
+  ASSERT_NE(tmpl, nullptr);
+  Object* copy = Instantiate(*tmpl);
+  auto* animator = copy->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(animator->Controller(), nullptr);
+  EXPECT_EQ(animator->Controller()->ResourcePath(), "Anim/TestWalker");
+  EXPECT_FLOAT_EQ(animator->Speed(), 2.0f);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  engine.Clock().clamp_next_frame = false;
+  engine.Tick(0.125);  // twice as fast: a quarter of the one-second idle
+  EXPECT_FLOAT_EQ(copy->Find("Body")->GetTransform().LocalPosition().y, 0.25f);
 }
 
 TEST(AnimatorControllerTest, BrokenPartsAreReportedAndTheRestLoads) {
