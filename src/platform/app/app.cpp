@@ -19,6 +19,7 @@
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
+#include "platform/services/main_thread_queue.hpp"
 
 namespace fs = std::filesystem;
 
@@ -138,6 +139,8 @@ int RunApp(int argc, char** argv) {
   if (!ApplyPrefs(cl.prefs)) return kExitBadInput;
   Application::RunStartupHooks();
   engine.Module<InputTimeline>().SetEvents(std::move(timeline));
+  // Service callbacks from other threads run at the start of each frame.
+  engine.Module<MainThreadQueue>();
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
   if (!engine.LoadSceneNow(scene_name)) {
