@@ -99,7 +99,7 @@ TEST_F(SavedStateTest, AProcessKilledDuringFlushesLeavesAReadableFile) {
     ::waitpid(child, &status, 0);
     const auto text = ReadTextFile((dir / SavedStateStore::kFileName).string());
     ASSERT_TRUE(text);
-    EXPECT_NO_THROW((void)nlohmann::json::parse(*text)) << "round " << round;
+    EXPECT_TRUE(nlohmann::json::accept(*text)) << "round " << round;
   }
 }
 
