@@ -23,8 +23,10 @@ class FontCache : public EngineModule {
   static std::string DefaultFontFile();
   // None when the file cannot be opened (logged once per file).
   TTF_Font* Get(const std::string& file, int pixels);
-  // Width and line height of a UTF-8 line; an estimate when the font is missing.
+  // Width and height of a UTF-8 line as drawn; an estimate when the font is missing.
   Vector2 Measure(const std::string& file, int pixels, const std::string& utf8_line);
+  // Distance between the tops of two lines.
+  float LineSkip(const std::string& file, int pixels);
   void OnShutdown() override;
 
  private:
