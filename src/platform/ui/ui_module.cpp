@@ -123,6 +123,14 @@ bool UiModule::Click(const std::string& path) {
 
 void UiModule::OnInput() {
   for (const std::string& path : m_input.ScriptedClicks()) Click(path);
+  // Widgets made or moved since the last layout (a scene just loaded) are hit where
+  // they are now.
+  const bool pointer_event =
+      (!m_input.MouseEmulatesTouch() && (m_input.GetMouseButtonDown(0) || m_input.GetMouseButtonUp(0))) ||
+      std::any_of(m_input.Touches().begin(), m_input.Touches().end(), [](const Touch& t) {
+        return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+      });
+  if (pointer_event) OnLayout();
   if (!m_input.MouseEmulatesTouch()) {
     const Vector2 mouse = ToWindow(m_input.MousePosition());
     if (m_input.GetMouseButtonDown(0)) PointerDown(kMousePointer, mouse);
