@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <SDL.h>
+
 #include "platform/app/command_line.hpp"
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
