@@ -67,10 +67,13 @@ bool Text::Wrap(int size, float width, std::vector<std::string>& lines) const {
 }
 
 void Text::LayoutWidget(Vector2 size) {
-  const std::string key = m_text + '\x1f' + std::to_string(size.x) + 'x' + std::to_string(size.y) + '|' +
-                          std::to_string(m_font_size) + '|' + std::to_string(m_best_fit) + '|' +
-                          std::to_string(m_min_size) + '|' + std::to_string(m_max_size) + '|' +
-                          std::to_string(m_line_spacing) + '|' + std::to_string(m_wrap) + '|' + m_font;
+  std::string key = m_text;
+  for (const std::string& part : {std::to_string(size.x), std::to_string(size.y), std::to_string(m_font_size),
+                                  std::to_string(m_best_fit), std::to_string(m_min_size), std::to_string(m_max_size),
+                                  std::to_string(m_line_spacing), std::to_string(m_wrap), m_font}) {
+    key += '\x1f';
+    key += part;
+  }
   if (key == m_layout_key) return;
   m_layout_key = key;
   if (!m_best_fit) {
