@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <SDL.h>
+
 #include "platform/app/command_line.hpp"
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
@@ -19,7 +21,16 @@
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
+#include "platform/input/input_module.hpp"
+#include "platform/input/sdl_input_backend.hpp"
+#include "platform/render/font_cache.hpp"
+#include "platform/render/render_module.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/render/sdl_render_backend.hpp"
+#include "platform/render/window.hpp"
 #include "platform/services/main_thread_queue.hpp"
+#include "platform/services/platform_services.hpp"
+#include "platform/ui/ui_module.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +40,12 @@ namespace {
 constexpr int kExitBadInput = 2;
 
 std::string DefaultDataDir() {
+  // SDL knows each platform's place for user data (and makes the folder).
+  if (char* pref = SDL_GetPrefPath("", "zedrush")) {
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+  }
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zedrush").string();
   if (const char* home = std::getenv("HOME"); home && *home) {
     return (fs::path(home) / ".local" / "share" / "zedrush").string();
@@ -70,6 +87,23 @@ SceneBuilder MakeSceneBuilder(const std::string& scene_file) {
     const auto file = Resources::FindFile("Scenes/" + name, {".json"});
     return file && ObjectBuilder::LoadScene(*file, scene);
   };
+}
+
+// What the window would show, drawn by SDL's software renderer into memory: a
+// headless run's screenshot.
+bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::string& file) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  bool ok = false;
+  if (renderer) {
+    render.SetBackend(std::make_unique<SdlRenderBackend>(renderer, fonts));
+    render.RenderFrame(false);
+    ok = render.Backend().SaveScreenshot(file);
+    render.SetBackend(nullptr);
+    SDL_DestroyRenderer(renderer);
+  }
+  if (surface) SDL_FreeSurface(surface);
+  return ok;
 }
 
 }  // namespace
@@ -114,8 +148,17 @@ int RunApp(int argc, char** argv) {
     return kExitBadInput;
   }
 
-  const bool headless = true;  // the window arrives with the rendering layer
+  const bool headless = cl.headless;
   Application::SetHeadless(headless);
+  // Declared before the engine, so it closes after everything that draws into it.
+  std::unique_ptr<Window> window;
+  if (!headless) {
+    window = Window::Open("Zed Rush", Window::kDefaultWidth, Window::kDefaultHeight);
+    if (!window) {
+      std::cerr << "zedrush: cannot open a window (" << SDL_GetError() << "); --headless runs without one\n";
+      return 1;
+    }
+  }
   Application::SetTwoPlayersRequested(cl.two_players);
   Application::SetRequestedControlScheme(cl.desktop ? Application::ControlScheme::Desktop
                                          : cl.touch ? Application::ControlScheme::Touch
@@ -141,6 +184,28 @@ int RunApp(int argc, char** argv) {
   engine.Module<InputTimeline>().SetEvents(std::move(timeline));
   // Service callbacks from other threads run at the start of each frame.
   engine.Module<MainThreadQueue>();
+  // Scripted events reach the input module before it samples, and widgets after it.
+  InputModule& input = engine.Module<InputModule>();
+  RenderModule& render = engine.Module<RenderModule>();
+  engine.Module<UiModule>();
+  const bool touch_run = Application::RequestedControlScheme() == Application::ControlScheme::Touch ||
+                         (Application::RequestedControlScheme() == Application::ControlScheme::Automatic &&
+                          Application::HasTouchScreen());
+  input.SetMouseEmulatesTouch(touch_run && !Application::HasTouchScreen());
+  std::optional<SdlInputBackend> input_backend;
+  if (window) {
+    render.SetBackend(std::make_unique<SdlRenderBackend>(window->Renderer(), engine.Module<FontCache>()));
+    input_backend.emplace(input, window->Handle());
+  }
+  // Leaving the window stores the game; a touch run (a phone going to the
+  // background) also stands still until it comes back, and the first frame after is
+  // clamped like the one after a scene load.
+  bool suspended = false;
+  auto on_focus = [&](bool focused) {
+    PlatformServices::OnFocusChanged(focused);
+    if (!focused) input.ReleaseAll();
+    suspended = !focused && touch_run;
+  };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
   if (!engine.LoadSceneNow(scene_name)) {
@@ -152,12 +217,26 @@ int RunApp(int argc, char** argv) {
   while (!Application::IsQuitRequested()) {
     if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
     if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
+    if (window) window->PumpEvents(&*input_backend, on_focus);
+    if (suspended) {
+      Window::WaitForEvent(100);
+      continue;
+    }
     engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
     if (!cl.until_event.empty() && dump->SawEvent(cl.until_event)) break;
   }
 
   bool ok = true;
-  if (!cl.dump_file.empty()) ok = dump->Write(cl.dump_file);
+  if (!cl.screenshot_file.empty()) {
+    if (window) {
+      // The last frame again, read back before it is shown.
+      render.RenderFrame(false);
+      ok = render.Backend().SaveScreenshot(cl.screenshot_file);
+    } else {
+      ok = SaveOffscreenScreenshot(render, engine.Module<FontCache>(), cl.screenshot_file);
+    }
+  }
+  if (!cl.dump_file.empty()) ok = dump->Write(cl.dump_file) && ok;
   engine.Shutdown();
   Log::CloseFile();
   return ok ? 0 : 1;

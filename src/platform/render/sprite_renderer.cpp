@@ -1,5 +1,10 @@
 #include "platform/render/sprite_renderer.hpp"
 
+#include "platform/core/engine.hpp"
+#include "platform/render/camera_view.hpp"
+#include "platform/render/quad_builder.hpp"
+#include "platform/render/render_module.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(SpriteRenderer);
@@ -14,6 +19,28 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
    ("m_sort_by_y", &SpriteRenderer::m_sort_by_y)
    ("m_fill_amount", &SpriteRenderer::m_fill_amount)
    ("m_texture_offset", &SpriteRenderer::m_texture_offset);
+}
+
+void SpriteRenderer::OnEnable() { Engine::Current().Module<RenderModule>().AddSprite(this); }
+void SpriteRenderer::OnDisable() { Engine::Current().Module<RenderModule>().RemoveSprite(this); }
+
+void SpriteRenderer::Draw(const CameraView& view, DrawList& list) const {
+  if (!m_sprite) return;
+  const Affine2 to_pixel = view.world_to_pixel * GetTransform().WorldMatrix();
+  const Vector2 size = m_sprite->WorldSize();
+  const Vector2 pivot = m_sprite->Pivot();
+  QuadBuilder::Picture p;
+  p.min = {-pivot.x * size.x, -pivot.y * size.y};
+  p.max = {(1.0f - pivot.x) * size.x, (1.0f - pivot.y) * size.y};
+  if (!QuadBuilder::Touches(to_pixel, p.min, p.max, view.viewport)) return;
+  const Vector2 extent = QuadBuilder::PixelExtent(to_pixel, p.min, p.max);
+  p.texture = QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y);
+  p.color = m_color;
+  p.flip_x = m_flip_x;
+  p.flip_y = m_flip_y;
+  p.fill = m_fill_amount;
+  p.uv_offset = m_texture_offset;
+  QuadBuilder::AddPicture(list, view.viewport, to_pixel, p);
 }
 
 }  // namespace zr

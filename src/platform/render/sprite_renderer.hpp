@@ -8,8 +8,13 @@
 
 namespace zr {
 
+struct CameraView;
+class DrawList;
+
 // Draws a sprite at its object's world pose: picture, tint with alpha, mirroring,
 // sorting layer and order (lower on screen in front within a layer when sorted by y).
+// It is drawn while it is enabled on an active object. The picture's pixels map to
+// world units at 100 per unit around the sprite's pivot, rasterised at the size drawn.
 class SpriteRenderer : public Component {
   ZR_CLASS(SpriteRenderer)
  public:
@@ -24,14 +29,22 @@ class SpriteRenderer : public Component {
   bool FlipY() const { return m_flip_y; }
   void SetFlipY(bool flip) { m_flip_y = flip; }
   const std::string& SortingLayer() const { return m_sorting_layer; }
+  void SetSortingLayer(std::string layer) { m_sorting_layer = std::move(layer); }
   int SortingOrder() const { return m_sorting_order; }
   void SetSortingOrder(int order) { m_sorting_order = order; }
   bool SortByY() const { return m_sort_by_y; }
+  void SetSortByY(bool sort) { m_sort_by_y = sort; }
+  // Drawn by the cameras: enabled on an active object.
+  bool IsVisible() const { return IsActiveAndEnabled(); }
   // Material values the game sets: fill amount of a fill shader, scrolling offset.
   float FillAmount() const { return m_fill_amount; }
   void SetFillAmount(float fill) { m_fill_amount = fill; }
   Vector2 TextureOffset() const { return m_texture_offset; }
   void SetTextureOffset(Vector2 offset) { m_texture_offset = offset; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Draw(const CameraView& view, DrawList& list) const;
 
  private:
   Sprite* m_sprite = nullptr;

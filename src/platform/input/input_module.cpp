@@ -1,0 +1,352 @@
+#include "platform/input/input_module.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/core/application.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/scripted_input.hpp"
+#include "platform/render/screen.hpp"
+
+namespace zr {
+namespace {
+
+float MoveTowards(float current, float target, float max_delta) {
+  if (std::fabs(target - current) <= max_delta) return target;
+  return current + (target > current ? max_delta : -max_delta);
+}
+
+TouchPhase PhaseFromName(const std::string& phase) {
+  if (phase == "moved") return TouchPhase::Moved;
+  if (phase == "stationary") return TouchPhase::Stationary;
+  if (phase == "ended") return TouchPhase::Ended;
+  if (phase == "canceled") return TouchPhase::Canceled;
+  return TouchPhase::Began;
+}
+
+}  // namespace
+
+InputModule::InputModule() : m_settings(InputSettings::FromProject()), m_two_players(Application::TwoPlayersRequested()) {
+  ScriptedInput::SetReceiver([this](const ScriptedInputEvent& e) { Deliver(e); });
+}
+
+InputModule::~InputModule() { ScriptedInput::SetReceiver(nullptr); }
+
+void InputModule::SetSettings(InputSettings settings) {
+  m_settings = std::move(settings);
+  m_axes.clear();
+  m_buttons.clear();
+}
+
+void InputModule::QueueKey(Key key, bool down, std::uint8_t source) {
+  Event e;
+  e.kind = Event::Kind::Key;
+  e.code = static_cast<int>(key);
+  e.down = down;
+  e.source = source;
+  m_queue.push_back(std::move(e));
+}
+
+void InputModule::QueueMouseMove(Vector2 window_pixels) {
+  Event e;
+  e.kind = Event::Kind::MouseMove;
+  e.position = window_pixels;
+  m_queue.push_back(std::move(e));
+}
+
+void InputModule::QueueMouseButton(int button, bool down, std::uint8_t source) {
+  if (button < 0 || button >= kMouseButtons) return;
+  Event e;
+  e.kind = Event::Kind::MouseButton;
+  e.code = button;
+  e.down = down;
+  e.source = source;
+  m_queue.push_back(std::move(e));
+}
+
+void InputModule::QueueTouch(int finger_id, TouchPhase phase, Vector2 window_pixels) {
+  Event e;
+  e.kind = Event::Kind::Touch;
+  e.code = finger_id;
+  e.phase = phase;
+  e.position = window_pixels;
+  m_queue.push_back(std::move(e));
+}
+
+void InputModule::QueueVirtualButton(const std::string& name, bool down) {
+  Event e;
+  e.kind = Event::Kind::Virtual;
+  e.name = name;
+  e.down = down;
+  m_queue.push_back(std::move(e));
+}
+
+void InputModule::QueueClick(const std::string& path) { m_pending_clicks.push_back(path); }
+
+void InputModule::SetGamepadAxis(int player, const std::string& axis, float value) {
+  if (player < 1 || player > 2) return;
+  m_pending_gamepad_axes[static_cast<std::size_t>(player - 1)][axis] = value;
+}
+
+void InputModule::SetGamepadButton(int player, const std::string& button, bool down) {
+  if (player < 1 || player > 2) return;
+  const std::uint8_t source = player == 1 ? kGamepadOne : kGamepadTwo;
+  for (const auto& g : m_settings.gamepad_keys) {
+    if (g.player == player && g.button == button) QueueKey(g.key, down, source);
+  }
+}
+
+void InputModule::ClearGamepad(int player) {
+  if (player < 1 || player > 2) return;
+  for (auto& [axis, value] : m_pending_gamepad_axes[static_cast<std::size_t>(player - 1)]) value = 0.0f;
+  for (auto& [axis, value] : m_gamepad_axes[static_cast<std::size_t>(player - 1)]) {
+    m_pending_gamepad_axes[static_cast<std::size_t>(player - 1)][axis] = 0.0f;
+  }
+  for (const auto& g : m_settings.gamepad_keys) {
+    if (g.player == player) QueueKey(g.key, false, player == 1 ? kGamepadOne : kGamepadTwo);
+  }
+}
+
+void InputModule::ReleaseAll() {
+  for (int k = 0; k < kKeyCount; ++k) {
+    for (std::uint8_t bit : {kDevice, kScript, kGamepadOne, kGamepadTwo}) {
+      if (m_keys[static_cast<std::size_t>(k)] & bit) QueueKey(static_cast<Key>(k), false, bit);
+    }
+  }
+  for (int b = 0; b < kMouseButtons; ++b) {
+    for (std::uint8_t bit : {kDevice, kScript}) {
+      if (m_mouse[static_cast<std::size_t>(b)] & bit) QueueMouseButton(b, false, bit);
+    }
+  }
+  for (const auto& [name, state] : m_virtual) {
+    if (state.held) QueueVirtualButton(name, false);
+  }
+  const float h = static_cast<float>(Screen::Height());
+  for (const Touch& t : m_touches) {
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+      QueueTouch(t.finger_id, TouchPhase::Canceled, {t.position.x, h - t.position.y});
+    }
+  }
+}
+
+void InputModule::Deliver(const ScriptedInputEvent& e) {
+  switch (e.kind) {
+    case ScriptedInputEvent::Kind::Key:
+      if (const auto key = KeyFromName(e.name)) {
+        QueueKey(*key, e.down, kScript);
+      } else {
+        Log::Warning("Scripted input names an unknown key \"" + e.name + "\"");
+      }
+      break;
+    case ScriptedInputEvent::Kind::Button: QueueVirtualButton(e.name, e.down); break;
+    case ScriptedInputEvent::Kind::Click: QueueClick(e.name); break;
+    case ScriptedInputEvent::Kind::Touch: QueueTouch(e.touch_id, PhaseFromName(e.phase), e.position); break;
+    case ScriptedInputEvent::Kind::Mouse:
+      QueueMouseMove(e.position);
+      if (e.mouse_button >= 0) QueueMouseButton(e.mouse_button, e.down, kScript);
+      break;
+  }
+}
+
+Vector2 InputModule::ToGame(Vector2 p) const { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
+
+bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
+  switch (e.kind) {
+    case Event::Kind::Key: {
+      const std::string channel = "k" + std::to_string(e.code);
+      auto& held = m_keys[static_cast<std::size_t>(e.code)];
+      const std::uint8_t next = e.down ? (held | e.source) : (held & ~e.source);
+      const bool edge = (held == 0) != (next == 0);
+      if (edge && edged[channel]) return false;
+      held = next;
+      if (edge) {
+        edged[channel] = true;
+        (e.down ? m_key_down : m_key_up)[static_cast<std::size_t>(e.code)] = true;
+      }
+      return true;
+    }
+    case Event::Kind::MouseMove:
+      m_mouse_position = ToGame(e.position);
+      return true;
+    case Event::Kind::MouseButton: {
+      const std::string channel = "m" + std::to_string(e.code);
+      auto& held = m_mouse[static_cast<std::size_t>(e.code)];
+      const std::uint8_t next = e.down ? (held | e.source) : (held & ~e.source);
+      const bool edge = (held == 0) != (next == 0);
+      if (edge && edged[channel]) return false;
+      held = next;
+      if (edge) {
+        edged[channel] = true;
+        (e.down ? m_mouse_down : m_mouse_up)[static_cast<std::size_t>(e.code)] = true;
+      }
+      return true;
+    }
+    case Event::Kind::Touch: {
+      const std::string channel = "t" + std::to_string(e.code);
+      const Vector2 pos = ToGame(e.position);
+      auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) {
+        return t.finger_id == e.code && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+      });
+      const bool begins = e.phase == TouchPhase::Began && it == m_touches.end();
+      const bool ends = (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) && it != m_touches.end();
+      if ((begins || ends) && edged[channel]) return false;
+      if (begins) {
+        m_touches.push_back({e.code, TouchPhase::Began, pos, {}});
+        edged[channel] = true;
+        return true;
+      }
+      if (it == m_touches.end()) return true;  // a finger we never saw begin
+      it->delta_position += pos - it->position;
+      it->position = pos;
+      if (ends) {
+        it->phase = e.phase;
+        edged[channel] = true;
+      } else if (it->phase != TouchPhase::Began && (e.phase == TouchPhase::Moved || it->delta_position != Vector2{})) {
+        it->phase = TouchPhase::Moved;
+      }
+      return true;
+    }
+    case Event::Kind::Virtual: {
+      const std::string channel = "v" + e.name;
+      ButtonState& b = m_virtual[e.name];
+      const bool edge = b.held != e.down;
+      if (edge && edged[channel]) return false;
+      if (edge) {
+        b.held = e.down;
+        (e.down ? b.down : b.up) = true;
+        edged[channel] = true;
+      }
+      return true;
+    }
+  }
+  return true;
+}
+
+void InputModule::OnInput() {
+  m_key_down.fill(false);
+  m_key_up.fill(false);
+  m_mouse_down.fill(false);
+  m_mouse_up.fill(false);
+  for (auto& [name, b] : m_virtual) b.down = b.up = false;
+  // Fingers reported as ended last frame leave; the rest rest unless they move.
+  std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : m_touches) {
+    t.phase = TouchPhase::Stationary;
+    t.delta_position = {};
+  }
+
+  std::map<std::string, bool> edged;
+  std::vector<Event> waiting;
+  std::set<std::string> deferred;
+  for (Event& e : m_queue) {
+    // Once an event of a channel waits, every later one of that channel waits too.
+    std::string channel;
+    switch (e.kind) {
+      case Event::Kind::Key: channel = "k" + std::to_string(e.code); break;
+      case Event::Kind::MouseMove:
+      case Event::Kind::MouseButton: channel = "mouse"; break;
+      case Event::Kind::Touch: channel = "t" + std::to_string(e.code); break;
+      case Event::Kind::Virtual: channel = "v" + e.name; break;
+    }
+    if (deferred.count(channel) || !Apply(e, edged)) {
+      deferred.insert(channel);
+      waiting.push_back(std::move(e));
+    }
+  }
+  m_queue = std::move(waiting);
+
+  m_clicks = std::move(m_pending_clicks);
+  m_pending_clicks.clear();
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (const auto& [axis, value] : m_pending_gamepad_axes[p]) m_gamepad_axes[p][axis] = value;
+    m_pending_gamepad_axes[p].clear();
+  }
+  SampleAxes(Time::UnscaledDeltaTime());
+  SampleButtons();
+}
+
+float InputModule::KeyAxis(const InputSettings::KeySet& keys) const {
+  auto any = [&](const std::vector<Key>& list) {
+    return std::any_of(list.begin(), list.end(), [&](Key k) { return GetKey(k); });
+  };
+  return (any(keys.positive) ? 1.0f : 0.0f) - (any(keys.negative) ? 1.0f : 0.0f);
+}
+
+void InputModule::SampleAxes(float dt) {
+  for (const auto& a : m_settings.axes) {
+    const InputSettings::KeySet& keys = m_two_players && a.two_player_keys ? *a.two_player_keys : a.keys;
+    float raw = KeyAxis(keys);
+    bool from_stick = false;
+    if (raw == 0.0f && a.gamepad_player >= 1 && a.gamepad_player <= 2 && !a.gamepad_axis.empty()) {
+      const auto& sticks = m_gamepad_axes[static_cast<std::size_t>(a.gamepad_player - 1)];
+      if (auto it = sticks.find(a.gamepad_axis); it != sticks.end() && std::fabs(it->second) >= a.dead) {
+        raw = std::clamp(a.gamepad_invert ? -it->second : it->second, -1.0f, 1.0f);
+        from_stick = true;
+      }
+    }
+    AxisState& s = m_axes[a.name];
+    s.raw = raw;
+    if (from_stick) {
+      s.value = raw;
+    } else if (raw != 0.0f) {
+      // Reversing snaps through zero, as a player expects from a key change.
+      if (s.value * raw < 0.0f) s.value = 0.0f;
+      s.value = MoveTowards(s.value, raw, a.sensitivity * dt);
+    } else {
+      s.value = MoveTowards(s.value, 0.0f, a.gravity * dt);
+    }
+  }
+}
+
+void InputModule::SampleButtons() {
+  for (const auto& b : m_settings.buttons) {
+    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return GetKey(k); });
+    for (int m : b.mouse_buttons) held = held || GetMouseButton(m);
+    ButtonState& s = m_buttons[b.name];
+    s.down = held && !s.held;
+    s.up = !held && s.held;
+    s.held = held;
+  }
+}
+
+float InputModule::GetAxis(const std::string& name) const {
+  auto it = m_axes.find(name);
+  return it == m_axes.end() ? 0.0f : it->second.value;
+}
+
+float InputModule::GetAxisRaw(const std::string& name) const {
+  auto it = m_axes.find(name);
+  return it == m_axes.end() ? 0.0f : it->second.raw;
+}
+
+bool InputModule::GetButton(const std::string& name) const {
+  auto b = m_buttons.find(name);
+  auto v = m_virtual.find(name);
+  return (b != m_buttons.end() && b->second.held) || (v != m_virtual.end() && v->second.held);
+}
+
+bool InputModule::GetButtonDown(const std::string& name) const {
+  auto b = m_buttons.find(name);
+  auto v = m_virtual.find(name);
+  return (b != m_buttons.end() && b->second.down) || (v != m_virtual.end() && v->second.down);
+}
+
+bool InputModule::GetButtonUp(const std::string& name) const {
+  auto b = m_buttons.find(name);
+  auto v = m_virtual.find(name);
+  return (b != m_buttons.end() && b->second.up) || (v != m_virtual.end() && v->second.up);
+}
+
+bool InputModule::GetMouseButton(int button) const {
+  return button >= 0 && button < kMouseButtons && m_mouse[static_cast<std::size_t>(button)] != 0;
+}
+bool InputModule::GetMouseButtonDown(int button) const {
+  return button >= 0 && button < kMouseButtons && m_mouse_down[static_cast<std::size_t>(button)];
+}
+bool InputModule::GetMouseButtonUp(int button) const {
+  return button >= 0 && button < kMouseButtons && m_mouse_up[static_cast<std::size_t>(button)];
+}
+
+}  // namespace zr

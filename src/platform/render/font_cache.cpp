@@ -1,0 +1,69 @@
+#include "platform/render/font_cache.hpp"
+
+#include <algorithm>
+
+#include "platform/core/log.hpp"
+#include "platform/data/project_settings.hpp"
+#include "platform/data/resources.hpp"
+
+namespace zr {
+
+FontCache::FontCache() {
+  m_ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+  if (m_ready) {
+    TTF_Init();  // our own reference, released in the destructor
+  } else {
+    Log::Error(std::string("Fonts cannot be used: ") + TTF_GetError());
+  }
+}
+
+FontCache::~FontCache() {
+  OnShutdown();
+  if (m_ready) TTF_Quit();
+}
+
+void FontCache::OnShutdown() {
+  for (auto& [key, font] : m_fonts) {
+    if (font) TTF_CloseFont(font);
+  }
+  m_fonts.clear();
+}
+
+std::string FontCache::DefaultFontFile() {
+  const auto& ui = ProjectSettings::Section("ui");
+  if (ui.is_object() && ui.contains("font") && ui["font"].is_string()) {
+    const std::string name = ui["font"].get<std::string>();
+    if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
+    return name;
+  }
+  return kSystemFont;
+}
+
+TTF_Font* FontCache::Get(const std::string& file, int pixels) {
+  if (!m_ready) return nullptr;
+  pixels = std::clamp(pixels, 1, 1000);
+  const auto key = std::make_pair(file, pixels);
+  if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+  if (!font && !m_missing[file]) {
+    m_missing[file] = true;
+    Log::Warning("Font " + file + " cannot be opened: " + TTF_GetError());
+  }
+  m_fonts[key] = font;
+  return font;
+}
+
+Vector2 FontCache::Measure(const std::string& file, int pixels, const std::string& utf8_line) {
+  TTF_Font* font = Get(file, pixels);
+  if (!font) return {0.55f * static_cast<float>(pixels) * static_cast<float>(utf8_line.size()), 1.2f * static_cast<float>(pixels)};
+  int w = 0, h = TTF_FontHeight(font);
+  if (!utf8_line.empty()) TTF_SizeUTF8(font, utf8_line.c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float FontCache::LineSkip(const std::string& file, int pixels) {
+  TTF_Font* font = Get(file, pixels);
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : 1.2f * static_cast<float>(pixels);
+}
+
+}  // namespace zr

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/draw_list.hpp"
+
+namespace zr {
+
+// Where a frame's draw list goes: the window (SDL) or nowhere (headless).
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void Submit(const DrawList& list) = 0;
+  virtual void Present() = 0;
+  // Writes what was last submitted as PNG; false when there is nothing to read.
+  virtual bool SaveScreenshot(const std::string& file) = 0;
+};
+
+// Keeps nothing and draws nothing: headless runs build the same draw list.
+class NullRenderBackend : public RenderBackend {
+ public:
+  void Submit(const DrawList& list) override { m_submitted_quads = list.QuadCount(); }
+  void Present() override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+  std::size_t SubmittedQuads() const { return m_submitted_quads; }
+
+ private:
+  std::size_t m_submitted_quads = 0;
+};
+
+}  // namespace zr

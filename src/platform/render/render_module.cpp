@@ -1,0 +1,138 @@
+#include "platform/render/render_module.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light2d.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+namespace zr {
+namespace {
+
+struct Item {
+  enum class Kind { Sprite, Particles, World };
+  int layer = 0;
+  int order = 0;
+  // Higher on screen draws first when sorted by y; unsorted items draw before them.
+  float y_key = 0.0f;
+  std::uint64_t sequence = 0;
+  Kind kind = Kind::Sprite;
+  void* ptr = nullptr;
+};
+
+bool DrawsBefore(const Item& a, const Item& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.y_key != b.y_key) return a.y_key < b.y_key;
+  return a.sequence < b.sequence;
+}
+
+}  // namespace
+
+RenderModule::RenderModule() : m_backend(std::make_unique<NullRenderBackend>()), m_layers(SortingLayers::FromProject()) {}
+RenderModule::~RenderModule() = default;
+
+void RenderModule::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  m_backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+void RenderModule::AddCamera(Camera* c) { Add(m_cameras, c); }
+void RenderModule::RemoveCamera(Camera* c) { Remove(m_cameras, c); }
+void RenderModule::AddSprite(SpriteRenderer* s) { Add(m_sprites, s); }
+void RenderModule::RemoveSprite(SpriteRenderer* s) { Remove(m_sprites, s); }
+void RenderModule::AddLight(Light2D* l) { Add(m_lights, l); }
+void RenderModule::RemoveLight(Light2D* l) { Remove(m_lights, l); }
+void RenderModule::AddParticles(ParticleSystem* p) { Add(m_particles, p); }
+void RenderModule::RemoveParticles(ParticleSystem* p) { Remove(m_particles, p); }
+void RenderModule::AddWorldDrawable(WorldDrawable* d) { Add(m_world, d); }
+void RenderModule::RemoveWorldDrawable(WorldDrawable* d) { Remove(m_world, d); }
+void RenderModule::AddOverlay(OverlayDrawable* d) { Add(m_overlays, d); }
+void RenderModule::RemoveOverlay(OverlayDrawable* d) { Remove(m_overlays, d); }
+
+std::vector<Camera*> RenderModule::Cameras() const {
+  std::vector<Entry<Camera>> sorted = m_cameras;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Entry<Camera>& a, const Entry<Camera>& b) {
+    return a.item->Depth() < b.item->Depth();
+  });
+  std::vector<Camera*> out;
+  out.reserve(sorted.size());
+  for (const auto& e : sorted) out.push_back(e.item);
+  return out;
+}
+
+void RenderModule::OnEffects(float dt) {
+  // A system may disable itself (or others) when it finishes: walk a copy.
+  const auto systems = m_particles;
+  for (const auto& e : systems) {
+    if (std::any_of(m_particles.begin(), m_particles.end(), [&](const auto& x) { return x.item == e.item; })) {
+      e.item->Simulate(dt);
+    }
+  }
+}
+
+void RenderModule::OnRender() { RenderFrame(true); }
+
+void RenderModule::RenderFrame(bool present) {
+  m_list.Reset();
+  for (Camera* camera : Cameras()) DrawCamera(*camera);
+  const auto overlays = m_overlays;
+  for (const auto& e : overlays) e.item->DrawOverlay(m_list);
+  m_backend->Submit(m_list);
+  if (present) m_backend->Present();
+}
+
+void RenderModule::DrawCamera(const Camera& camera) {
+  const CameraView view = camera.View();
+  if (camera.ClearsBackground()) m_list.ClearRect(view.viewport, camera.BackgroundColor());
+
+  std::vector<Item> items;
+  items.reserve(m_sprites.size() + m_particles.size() + m_world.size());
+  constexpr float kUnsorted = -std::numeric_limits<float>::infinity();
+  for (const auto& e : m_sprites) {
+    SpriteRenderer* s = e.item;
+    if (!s->GetSprite() || s->GetColor().a <= 0.0f) continue;
+    Item it;
+    it.layer = m_layers.Order(s->SortingLayer());
+    it.order = s->SortingOrder();
+    it.y_key = s->SortByY() ? -s->GetTransform().Position().y : kUnsorted;
+    it.sequence = e.sequence;
+    it.kind = Item::Kind::Sprite;
+    it.ptr = s;
+    items.push_back(it);
+  }
+  for (const auto& e : m_particles) {
+    Item it;
+    it.layer = m_layers.Order(e.item->SortingLayer());
+    it.order = e.item->SortingOrder();
+    it.y_key = kUnsorted;
+    it.sequence = e.sequence;
+    it.kind = Item::Kind::Particles;
+    it.ptr = e.item;
+    items.push_back(it);
+  }
+  for (const auto& e : m_world) {
+    Item it;
+    it.layer = m_layers.Order(e.item->SortingLayerName());
+    it.order = e.item->SortingOrderValue();
+    it.y_key = kUnsorted;
+    it.sequence = e.sequence;
+    it.kind = Item::Kind::World;
+    it.ptr = e.item;
+    items.push_back(it);
+  }
+  std::sort(items.begin(), items.end(), DrawsBefore);
+  for (const Item& it : items) {
+    switch (it.kind) {
+      case Item::Kind::Sprite: static_cast<SpriteRenderer*>(it.ptr)->Draw(view, m_list); break;
+      case Item::Kind::Particles: static_cast<ParticleSystem*>(it.ptr)->Draw(view, m_list); break;
+      case Item::Kind::World: static_cast<WorldDrawable*>(it.ptr)->DrawInWorld(view, m_list); break;
+    }
+  }
+  for (const auto& e : m_lights) e.item->Draw(view, m_list);
+}
+
+}  // namespace zr

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine_module.hpp"
+#include "platform/render/camera_view.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/render_backend.hpp"
+#include "platform/render/sorting_layers.hpp"
+
+namespace zr {
+
+class Camera;
+class Light2D;
+class ParticleSystem;
+class SpriteRenderer;
+
+// Draws the frame: every enabled camera by depth into its viewport (sprites,
+// particles and world-space canvases sorted by layer, order and, where asked, y;
+// lights glowing on top), then the screen-space canvases over the whole window.
+// The draw list is built the same way headless; only the backend differs.
+class RenderModule : public EngineModule {
+ public:
+  RenderModule();
+  ~RenderModule() override;
+
+  void SetBackend(std::unique_ptr<RenderBackend> backend);
+  RenderBackend& Backend() { return *m_backend; }
+
+  void AddCamera(Camera* c);
+  void RemoveCamera(Camera* c);
+  void AddSprite(SpriteRenderer* s);
+  void RemoveSprite(SpriteRenderer* s);
+  void AddLight(Light2D* l);
+  void RemoveLight(Light2D* l);
+  void AddParticles(ParticleSystem* p);
+  void RemoveParticles(ParticleSystem* p);
+  void AddWorldDrawable(WorldDrawable* d);
+  void RemoveWorldDrawable(WorldDrawable* d);
+  void AddOverlay(OverlayDrawable* d);
+  void RemoveOverlay(OverlayDrawable* d);
+
+  // Enabled cameras by depth, ties in the order they were enabled.
+  std::vector<Camera*> Cameras() const;
+  int SortingLayerOrder(const std::string& name) { return m_layers.Order(name); }
+
+  void OnEffects(float dt) override;
+  void OnRender() override;
+  // Builds this frame's draw list and hands it to the backend (presenting it or not).
+  void RenderFrame(bool present);
+  const DrawList& LastFrame() const { return m_list; }
+
+ private:
+  template <class T>
+  struct Entry {
+    T* item;
+    std::uint64_t sequence;
+  };
+  template <class T>
+  void Add(std::vector<Entry<T>>& list, T* item) {
+    for (const auto& e : list) {
+      if (e.item == item) return;
+    }
+    list.push_back({item, m_next_sequence++});
+  }
+  template <class T>
+  static void Remove(std::vector<Entry<T>>& list, T* item) {
+    std::erase_if(list, [&](const Entry<T>& e) { return e.item == item; });
+  }
+  void DrawCamera(const Camera& camera);
+
+  std::unique_ptr<RenderBackend> m_backend;
+  SortingLayers m_layers;
+  std::vector<Entry<Camera>> m_cameras;
+  std::vector<Entry<SpriteRenderer>> m_sprites;
+  std::vector<Entry<Light2D>> m_lights;
+  std::vector<Entry<ParticleSystem>> m_particles;
+  std::vector<Entry<WorldDrawable>> m_world;
+  std::vector<Entry<OverlayDrawable>> m_overlays;
+  std::uint64_t m_next_sequence = 0;
+  DrawList m_list;
+};
+
+}  // namespace zr

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/affine2.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/data/class_info.hpp"
+#include "platform/render/camera_view.hpp"
+
+namespace zr {
+
+class Graphic;
+
+// The root of a widget tree. A screen canvas covers the whole window over every
+// camera and is laid out in canvas units scaled from a reference resolution
+// (`m_match` 0 keeps the width, 1 the height, between blends them); several draw
+// by sorting order. A world canvas stands in the world at its object's pose and is
+// drawn by every camera among the sprites (floating texts). Inside a canvas,
+// widgets draw in hierarchy order: a later sibling covers an earlier one.
+class Canvas : public Component, public WorldDrawable {
+  ZR_CLASS(Canvas)
+ public:
+  enum class RenderMode { ScreenSpace = 0, WorldSpace = 1 };
+
+  static void Describe(Fields<Canvas>& f);
+
+  RenderMode Mode() const { return m_render_mode; }
+  void SetMode(RenderMode mode) { m_render_mode = mode; }
+  Vector2 ReferenceResolution() const { return m_reference_resolution; }
+  int SortingOrder() const { return m_sorting_order; }
+  void SetSortingOrder(int order) { m_sorting_order = order; }
+  // Window pixels per canvas unit of a screen canvas.
+  float ScaleFactor() const;
+  // A screen canvas's rectangle in canvas units (the window's size over the scale).
+  Vector2 Size() const;
+
+  // Lays every active widget out and records the draw and hit order.
+  void Layout();
+  void Draw(DrawList& list, const PixelRect& clip, const Affine2& canvas_to_pixel);
+  // The screen canvas's matrix from canvas units to window pixels (y down).
+  Affine2 ScreenMatrix() const;
+  // The topmost widget under a window pixel (y down) of a screen canvas. `hit` says
+  // whether anything caught the pointer; the target is the nearest object at or
+  // above the caught graphic with pointer listeners, or none.
+  Object* Hit(Vector2 window_pixel, bool& hit) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  const std::string& SortingLayerName() const override { return m_sorting_layer; }
+  int SortingOrderValue() const override { return m_sorting_order; }
+  void DrawInWorld(const CameraView& view, DrawList& list) override;
+
+ private:
+  struct Entry {
+    Ref<Graphic> graphic;
+    Affine2 to_canvas;
+    Vector2 min;
+    Vector2 size;
+    float alpha = 1.0f;
+    bool catches = true;
+  };
+  void Visit(Object& o, Vector2 parent_min, Vector2 parent_size, const Affine2& parent_to_canvas, float alpha,
+             bool interactable, bool catches);
+  void AddGraphics(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, float alpha, bool interactable,
+                   bool catches);
+
+  RenderMode m_render_mode = RenderMode::ScreenSpace;
+  Vector2 m_reference_resolution{1280.0f, 720.0f};
+  float m_match = 0.5f;
+  int m_sorting_order = 0;
+  std::string m_sorting_layer = "Default";
+
+  std::vector<Entry> m_entries;
+};
+
+}  // namespace zr

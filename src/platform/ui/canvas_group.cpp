@@ -1,0 +1,13 @@
+#include "platform/ui/canvas_group.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(CanvasGroup);
+
+void CanvasGroup::Describe(Fields<CanvasGroup>& f) {
+  f("m_alpha", &CanvasGroup::m_alpha)
+   ("m_interactable", &CanvasGroup::m_interactable)
+   ("m_blocks_raycasts", &CanvasGroup::m_blocks_raycasts);
+}
+
+}  // namespace zr

@@ -1,0 +1,9 @@
+#include "platform/ui/graphic.hpp"
+
+namespace zr {
+
+void Graphic::Describe(Fields<Graphic>& f) {
+  f("m_color", &Graphic::m_color)("m_raycast_target", &Graphic::m_raycast_target);
+}
+
+}  // namespace zr

@@ -1,0 +1,20 @@
+#include "platform/ui/selectable.hpp"
+
+namespace zr {
+
+void Selectable::Describe(Fields<Selectable>& f) {
+  f("m_interactable", &Selectable::m_interactable)
+   ("m_normal_color", &Selectable::m_normal_color)
+   ("m_pressed_color", &Selectable::m_pressed_color)
+   ("m_disabled_color", &Selectable::m_disabled_color);
+}
+
+Color Selectable::Tint() const {
+  if (!IsInteractable()) return m_disabled_color;
+  return m_pressed ? m_pressed_color : m_normal_color;
+}
+
+void Selectable::OnPointerDown() { m_pressed = IsInteractable(); }
+void Selectable::OnPointerUp() { m_pressed = false; }
+
+}  // namespace zr

@@ -1,0 +1,144 @@
+#include "platform/ui/text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/render/font_cache.hpp"
+#include "platform/render/quad_builder.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(Text);
+
+void Text::Describe(Fields<Text>& f) {
+  f.Base<Graphic>();
+  f("m_text", &Text::m_text)
+   ("m_font_size", &Text::m_font_size)
+   ("m_best_fit", &Text::m_best_fit)
+   ("m_min_size", &Text::m_min_size)
+   ("m_max_size", &Text::m_max_size)
+   ("m_alignment", &Text::m_alignment)
+   ("m_line_spacing", &Text::m_line_spacing)
+   ("m_wrap", &Text::m_wrap)
+   ("m_font", &Text::m_font);
+}
+
+std::string Text::FontFile() const {
+  if (m_font.empty()) return FontCache::DefaultFontFile();
+  if (auto file = Resources::FindFile(m_font, {".ttf", ".otf"})) return *file;
+  return m_font;
+}
+
+bool Text::Wrap(int size, float width, std::vector<std::string>& lines) const {
+  FontCache& fonts = Engine::Current().Module<FontCache>();
+  const std::string file = FontFile();
+  lines.clear();
+  std::size_t start = 0;
+  while (start <= m_text.size()) {
+    std::size_t end = m_text.find('\n', start);
+    if (end == std::string::npos) end = m_text.size();
+    const std::string paragraph = m_text.substr(start, end - start);
+    if (!m_wrap) {
+      lines.push_back(paragraph);
+    } else {
+      std::string line;
+      std::size_t pos = 0;
+      while (pos <= paragraph.size()) {
+        std::size_t space = paragraph.find(' ', pos);
+        if (space == std::string::npos) space = paragraph.size();
+        const std::string word = paragraph.substr(pos, space - pos);
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && fonts.Measure(file, size, candidate).x > width + 0.5f) {
+          lines.push_back(line);
+          line = word;
+        } else {
+          line = candidate;
+        }
+        pos = space + 1;
+      }
+      lines.push_back(line);
+    }
+    start = end + 1;
+  }
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return fonts.Measure(file, size, l).x <= width + 0.5f; });
+}
+
+void Text::LayoutWidget(Vector2 size) {
+  std::string key = m_text;
+  for (const std::string& part : {std::to_string(size.x), std::to_string(size.y), std::to_string(m_font_size),
+                                  std::to_string(m_best_fit), std::to_string(m_min_size), std::to_string(m_max_size),
+                                  std::to_string(m_line_spacing), std::to_string(m_wrap), m_font}) {
+    key += '\x1f';
+    key += part;
+  }
+  if (key == m_layout_key) return;
+  m_layout_key = key;
+  if (!m_best_fit) {
+    m_chosen_size = m_font_size;
+    Wrap(m_chosen_size, size.x, m_lines);
+    return;
+  }
+  FontCache& fonts = Engine::Current().Module<FontCache>();
+  const std::string file = FontFile();
+  auto fits = [&](int s, std::vector<std::string>& lines) {
+    const bool wide_ok = Wrap(s, size.x, lines);
+    const float height = fonts.LineSkip(file, s) * m_line_spacing * static_cast<float>(lines.size());
+    return wide_ok && height <= size.y + 0.5f;
+  };
+  // The largest size that fits; the smallest when none does.
+  int lo = std::max(1, m_min_size), hi = std::max(lo, m_max_size);
+  std::vector<std::string> lines;
+  if (!fits(lo, lines)) {
+    m_chosen_size = lo;
+    m_lines = std::move(lines);
+    return;
+  }
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (fits(mid, lines)) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  m_chosen_size = lo;
+  Wrap(lo, size.x, m_lines);
+}
+
+void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, Vector2 min, Vector2 size, float alpha,
+                      Color tint) {
+  const Color c{m_color.r * tint.r, m_color.g * tint.g, m_color.b * tint.b, m_color.a * tint.a * alpha};
+  if (c.a <= 0.0f || m_lines.empty() || m_chosen_size <= 0) return;
+  const float scale = m.ApplyVector({1.0f, 0.0f}).Magnitude();
+  if (scale <= 1e-4f) return;
+  FontCache& fonts = Engine::Current().Module<FontCache>();
+  const std::string file = FontFile();
+  // Raster at the pixel size it is shown at, so text stays sharp at every scale.
+  const int pixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(m_chosen_size) * scale)), 1, 1000);
+  const float line_height = fonts.LineSkip(file, m_chosen_size) * m_line_spacing;
+  const float block = line_height * static_cast<float>(m_lines.size());
+  const int column = static_cast<int>(m_alignment) % 3;
+  const int row = static_cast<int>(m_alignment) / 3;
+  const Vector2 max = min + size;
+  float top = row == 0 ? max.y : row == 1 ? min.y + (size.y + block) * 0.5f : min.y + block;
+  TextureKey key;
+  key.kind = TextureKey::Kind::Text;
+  key.font = file;
+  key.font_pixels = pixels;
+  for (const std::string& line : m_lines) {
+    if (!line.empty()) {
+      const Vector2 px = fonts.Measure(file, pixels, line);
+      const Vector2 extent = px / scale;
+      const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - extent.x) * 0.5f : max.x - extent.x;
+      key.text = line;
+      QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x, top - extent.y}, {x + extent.x, top}, {0, 0},
+                           {1, 1}, c);
+    }
+    top -= line_height;
+  }
+}
+
+}  // namespace zr

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/graphic.hpp"
+
+namespace zr {
+
+// A UTF-8 text over the widget's rectangle (Latin, Turkish and Cyrillic letters with
+// the default DejaVu Sans): "\n" breaks lines and long lines wrap at spaces. With
+// best fit the layout picks the largest size from `m_min_size` to `m_max_size` that
+// fits the rectangle; the size it chose is readable after the layout pass.
+class Text : public Graphic {
+  ZR_CLASS(Text)
+ public:
+  enum class Alignment {
+    UpperLeft = 0, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+  };
+
+  static void Describe(Fields<Text>& f);
+
+  const std::string& GetText() const { return m_text; }
+  void SetText(std::string text) { m_text = std::move(text); }
+  int FontSize() const { return m_font_size; }
+  void SetFontSize(int size) { m_font_size = size; }
+  bool BestFit() const { return m_best_fit; }
+  void SetBestFit(bool best_fit) { m_best_fit = best_fit; }
+  int MinSize() const { return m_min_size; }
+  void SetMinSize(int size) { m_min_size = size; }
+  // The largest size best fit may choose.
+  int MaxSize() const { return m_max_size; }
+  void SetMaxSize(int size) { m_max_size = size; }
+  Alignment GetAlignment() const { return m_alignment; }
+  void SetAlignment(Alignment alignment) { m_alignment = alignment; }
+  // The font file, or empty for the project's default font.
+  const std::string& Font() const { return m_font; }
+
+  // After a layout pass: the size used and the lines drawn.
+  int ChosenFontSize() const { return m_chosen_size; }
+  const std::vector<std::string>& Lines() const { return m_lines; }
+
+  void LayoutWidget(Vector2 size) override;
+  void DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& to_pixel, Vector2 min, Vector2 size,
+                  float alpha, Color tint) override;
+
+ private:
+  std::string FontFile() const;
+  // Lines of the text at `size` within `width`; false when a line had to overflow.
+  bool Wrap(int size, float width, std::vector<std::string>& lines) const;
+
+  std::string m_text;
+  int m_font_size = 14;
+  bool m_best_fit = false;
+  int m_min_size = 10;
+  int m_max_size = 40;
+  Alignment m_alignment = Alignment::UpperLeft;
+  float m_line_spacing = 1.0f;
+  bool m_wrap = true;
+  std::string m_font;
+
+  std::vector<std::string> m_lines;
+  int m_chosen_size = 0;
+  std::string m_layout_key;
+};
+
+}  // namespace zr
