@@ -223,7 +223,10 @@ void Rigidbody2D::WriteBack() {
     m_synced_angle = angle;
     wrote = true;
   }
-  if (wrote) m_seen_version = t.Version();
+  if (wrote) {
+    m_seen_version = t.Version();
+    m_write_back_version = m_seen_version;
+  }
 }
 
 ZR_REGISTER_CLASS(Rigidbody2D);

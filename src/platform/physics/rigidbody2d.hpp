@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -58,6 +59,9 @@ class Rigidbody2D : public Component {
   Vector2 Position() const;
 
   bool IsInWorld() const { return m_body != nullptr; }
+  // The transform version the last step's pose write left behind (0 before any):
+  // lets a navigation agent tell the solver's moves from teleports.
+  std::uint32_t WriteBackVersion() const { return m_write_back_version; }
   b2Body* Body() const { return m_body; }
   const std::vector<Collider2D*>& AttachedColliders() const { return m_colliders; }
 
@@ -91,6 +95,7 @@ class Rigidbody2D : public Component {
   Vector2 m_synced_position{};
   float m_synced_angle = 0.0f;
   std::uint32_t m_seen_version = 0;
+  std::uint32_t m_write_back_version = 0;
   bool m_moved = false;
   int m_world_slot = -1;
 };
