@@ -138,10 +138,12 @@ void NavMeshAgent::FillParams(dtCrowdAgentParams& params) const {
   params.maxSpeed = (m_is_stopped || m_braking) ? 0.0f : std::max(m_speed, 0.0f);
   params.collisionQueryRange = params.radius * 12.0f;
   params.pathOptimizationRange = params.radius * 30.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  // No separation steering: it acts over the whole query range and keeps agents
+  // that stand near each other from ever reaching their destinations. Avoidance and
+  // the crowd's collision pass keep them apart.
+  params.updateFlags =
+      DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
   params.obstacleAvoidanceType = 0;
-  params.separationWeight = 2.0f;
   params.queryFilterType = 0;
 }
 

@@ -25,7 +25,6 @@ using Heightfield = std::unique_ptr<rcHeightfield, RecastFree<rcHeightfield, rcF
 using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, RecastFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, RecastFree<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMesh>>;
-using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 NavMeshPtr Fail(const char* step) {
   Log::Error(std::string("Navigation bake failed: ") + step);
@@ -70,8 +69,6 @@ NavMeshPtr NavMeshBuilder::Build(const std::vector<Polygon>& walkable, const std
   cfg.minRegionArea = 4;
   cfg.mergeRegionArea = 400;
   cfg.maxVertsPerPoly = 6;
-  cfg.detailSampleDist = 0.0f;
-  cfg.detailSampleMaxError = 1.0f;
   rcVcopy(cfg.bmin, bmin);
   rcVcopy(cfg.bmax, bmax);
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
@@ -111,10 +108,6 @@ NavMeshPtr NavMeshBuilder::Build(const std::vector<Polygon>& walkable, const std
   PolyMesh mesh(rcAllocPolyMesh());
   if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) return Fail("polygons");
   if (mesh->npolys == 0) return nullptr;
-  PolyMeshDetail detail(rcAllocPolyMeshDetail());
-  if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
-    return Fail("detail");
-  }
   for (int i = 0; i < mesh->npolys; ++i) {
     if (mesh->areas[i] == RC_WALKABLE_AREA) mesh->flags[i] = kWalkableFlag;
   }
@@ -127,11 +120,7 @@ NavMeshPtr NavMeshBuilder::Build(const std::vector<Polygon>& walkable, const std
   params.polyFlags = mesh->flags;
   params.polyCount = mesh->npolys;
   params.nvp = mesh->nvp;
-  params.detailMeshes = detail->meshes;
-  params.detailVerts = detail->verts;
-  params.detailVertsCount = detail->nverts;
-  params.detailTris = detail->tris;
-  params.detailTriCount = detail->ntris;
+  // The ground is flat: Detour makes the height detail from the polygons themselves.
   params.walkableHeight = static_cast<float>(cfg.walkableHeight) * cfg.ch;
   params.walkableRadius = static_cast<float>(cfg.walkableRadius) * cfg.cs;
   params.walkableClimb = static_cast<float>(cfg.walkableClimb) * cfg.ch;
