@@ -11,7 +11,7 @@ namespace zr {
 
 struct NavMeshBuildSettings {
   // Voxel size of the bake, world units: finer follows obstacles closer, costs more.
-  float cell_size = 0.2f;
+  float cell_size = 0.3f;
   // The walkable area keeps this far from every border and obstacle.
   float agent_radius = 0.4f;
 };

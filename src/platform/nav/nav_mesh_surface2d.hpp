@@ -46,7 +46,7 @@ class NavMeshSurface2D : public Component {
   std::vector<Ref<Object>> m_obstacles;
   int m_obstacle_layers = 1;  // "Default": the level's solid scenery
   float m_agent_radius = 0.4f;
-  float m_cell_size = 0.2f;
+  float m_cell_size = 0.3f;
 };
 
 }  // namespace zr
