@@ -1,0 +1,26 @@
+#include "platform/physics/polygon_collider2d.hpp"
+
+#include "platform/physics/polygon_partition.hpp"
+
+namespace zr {
+
+void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& f) {
+  f.Base<Collider2D>();
+  f("m_points", &PolygonCollider2D::m_points);
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+  m_points = std::move(points);
+  GeometryChanged();
+}
+
+void PolygonCollider2D::BuildShapes(const Affine2& to_body, std::vector<ColliderShape>& out) const {
+  std::vector<Vector2> local;
+  local.reserve(m_points.size());
+  for (const Vector2& p : m_points) local.push_back(m_offset + p);
+  for (const auto& piece : PolygonPartition::ConvexPieces(local, b2_maxPolygonVertices)) AddPolygon(to_body, piece, out);
+}
+
+ZR_REGISTER_CLASS(PolygonCollider2D);
+
+}  // namespace zr
