@@ -1,0 +1,42 @@
+#include "foundations/body_item.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(BodyItem);
+
+BodyItem* BodyItem::LoadByName(std::string_view name) { return LoadNamed<BodyItem>(kFolder, name); }
+
+// Level arithmetic in double, so that a product meant to be whole (3500 × 0.08)
+// does not fall just below it and lose a point when cut.
+int BodyItem::Health() const {
+  const double base = m_health;
+  return static_cast<int>(base + base * m_level_health * 0.25);
+}
+
+int BodyItem::Speed() const {
+  const double base = m_speed;
+  return static_cast<int>(base + base * m_level_speed * 0.08);
+}
+
+void BodyItem::Describe(Fields<BodyItem>& f) {
+  f.Base<LevelItem>()
+   ("m_body_prefab", &BodyItem::m_body_prefab)
+   ("m_body_prefab_2", &BodyItem::m_body_prefab_2)
+   ("m_net_body_prefab", &BodyItem::m_net_body_prefab)
+   ("m_health", &BodyItem::m_health)
+   ("m_armor", &BodyItem::m_armor)
+   ("m_speed", &BodyItem::m_speed)
+   ("m_charge", &BodyItem::m_charge)
+   ("m_level_health", &BodyItem::m_level_health)
+   ("m_level_armor", &BodyItem::m_level_armor)
+   ("m_level_speed", &BodyItem::m_level_speed)
+   ("m_level_charge", &BodyItem::m_level_charge)
+   ("m_price_level_health", &BodyItem::m_price_level_health)
+   ("m_price_level_armor", &BodyItem::m_price_level_armor)
+   ("m_price_level_speed", &BodyItem::m_price_level_speed)
+   ("m_price_level_charge", &BodyItem::m_price_level_charge)
+   ("m_super_weapons_name", &BodyItem::m_super_weapons_name)
+   ("m_super_weapons_icon", &BodyItem::m_super_weapons_icon);
+}
+
+}  // namespace zr

@@ -1,0 +1,35 @@
+#include "foundations/damage_box.hpp"
+
+#include <algorithm>
+
+#include "platform/core/math_utils.hpp"
+
+namespace zr {
+
+float DamageBox::CalcDamageAndDefence(float damage, float defence, float pierce_armor) {
+  const float pierce = math::Clamp(pierce_armor, 0.0f, 100.0f);
+  float passed = damage - defence;
+  if (passed < 0.0f) passed = 1.0f;
+  return std::max(0.0f, passed + pierce * damage * 0.01f);
+}
+
+StatType DamageBox::ArmorStatFor(TypeDamage type_damage) {
+  switch (type_damage) {
+    case TypeDamage::ACID: return StatType::ARMOR_ACID;
+    case TypeDamage::PLASMA: return StatType::ARMOR_PLASMA;
+    default: return StatType::ARMOR;
+  }
+}
+
+void DamageBox::Describe(Fields<DamageBox>& f) {
+  f("m_damage", &DamageBox::m_damage)
+   ("m_pierce_armor", &DamageBox::m_pierce_armor)
+   ("m_object_damage", &DamageBox::m_object_damage)
+   ("m_type_damage", &DamageBox::m_type_damage)
+   ("m_life_steal", &DamageBox::m_life_steal)
+   ("m_is_critical_damage", &DamageBox::m_is_critical_damage)
+   ("m_from_object", &DamageBox::m_from_object)
+   ("m_type_wepon", &DamageBox::m_type_wepon);
+}
+
+}  // namespace zr

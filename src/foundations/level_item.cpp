@@ -1,0 +1,28 @@
+#include "foundations/level_item.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(LevelItem);
+
+int LevelItem::PriceScale(int level) {
+  switch (level) {
+    case 3: return 6;
+    case 4: return 12;
+    case 5: return 20;
+    case 6: return 36;
+    case 7: return 56;
+    case 8: return 80;
+    default: return level;
+  }
+}
+
+void LevelItem::Describe(Fields<LevelItem>& f) {
+  f.Base<ItemType>()
+   ("m_category_item", &LevelItem::m_category_item)
+   ("m_level", &LevelItem::m_level)
+   ("m_power", &LevelItem::m_power)
+   ("m_modifiers", &LevelItem::m_modifiers)
+   ("m_price_level", &LevelItem::m_price_level);
+}
+
+}  // namespace zr
