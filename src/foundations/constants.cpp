@@ -1,6 +1,7 @@
 #include "foundations/constants.hpp"
 
 #include "platform/core/application.hpp"
+#include "platform/input/input.hpp"
 
 namespace zr {
 
@@ -21,6 +22,18 @@ StatType Constants::ConvertTypeDamageToStatType(TypeDamage type_damage) {
 bool Constants::HasBits(ObjectDamage value, ObjectDamage bits) {
   return (static_cast<int>(value) & static_cast<int>(bits)) != 0;
 }
+
+void Constants::SetTwoPlayer(bool two) {
+  IS_TWO_PLAYER = two;
+  Input::SetTwoPlayers(two);
+}
+
+// A run started straight in a level (--two-players, --desktop, --touch) gets its
+// flags before the first scene, as the menu would have set them.
+static const bool kRunFlagsHooked = Application::AddStartupHook([] {
+  Constants::SetTwoPlayer(Application::TwoPlayersRequested());
+  Constants::SelectDevice();
+});
 
 Constants::Device Constants::SelectDevice() {
   switch (Application::RequestedControlScheme()) {

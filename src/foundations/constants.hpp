@@ -130,6 +130,9 @@ class Constants {
   // desktop on a machine without a touch screen. The menu and the levels call this
   // when they start; it stores the answer in DEVICE and returns it.
   static Device SelectDevice();
+  // Sets IS_TWO_PLAYER and tells the input layer, which then hands the arrow keys
+  // to the second player. The play-mode choice of the menu goes through here.
+  static void SetTwoPlayer(bool two);
 };
 
 }  // namespace zr
