@@ -152,36 +152,33 @@ void InputModule::Deliver(const ScriptedInputEvent& e) {
 
 Vector2 InputModule::ToGame(Vector2 p) const { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
 
+bool InputModule::ApplyPress(const Event& e, const std::string& channel, std::uint8_t& held, bool& went_down,
+                             bool& went_up, std::map<std::string, bool>& edged) {
+  // Each source (keyboard, controller, script) holds its own bit: the key is up once all let go.
+  const std::uint8_t next = e.down ? (held | e.source) : (held & ~e.source);
+  const bool edge = (held == 0) != (next == 0);
+  // A second edge of the same channel waits for the next frame, so a tap is seen.
+  if (edge && edged[channel]) return false;
+  held = next;
+  if (edge) {
+    edged[channel] = true;
+    (e.down ? went_down : went_up) = true;
+  }
+  return true;
+}
+
 bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
   switch (e.kind) {
     case Event::Kind::Key: {
-      const std::string channel = "k" + std::to_string(e.code);
-      auto& held = m_keys[static_cast<std::size_t>(e.code)];
-      const std::uint8_t next = e.down ? (held | e.source) : (held & ~e.source);
-      const bool edge = (held == 0) != (next == 0);
-      if (edge && edged[channel]) return false;
-      held = next;
-      if (edge) {
-        edged[channel] = true;
-        (e.down ? m_key_down : m_key_up)[static_cast<std::size_t>(e.code)] = true;
-      }
-      return true;
+      const auto i = static_cast<std::size_t>(e.code);
+      return ApplyPress(e, "k" + std::to_string(e.code), m_keys[i], m_key_down[i], m_key_up[i], edged);
     }
     case Event::Kind::MouseMove:
       m_mouse_position = ToGame(e.position);
       return true;
     case Event::Kind::MouseButton: {
-      const std::string channel = "m" + std::to_string(e.code);
-      auto& held = m_mouse[static_cast<std::size_t>(e.code)];
-      const std::uint8_t next = e.down ? (held | e.source) : (held & ~e.source);
-      const bool edge = (held == 0) != (next == 0);
-      if (edge && edged[channel]) return false;
-      held = next;
-      if (edge) {
-        edged[channel] = true;
-        (e.down ? m_mouse_down : m_mouse_up)[static_cast<std::size_t>(e.code)] = true;
-      }
-      return true;
+      const auto i = static_cast<std::size_t>(e.code);
+      return ApplyPress(e, "m" + std::to_string(e.code), m_mouse[i], m_mouse_down[i], m_mouse_up[i], edged);
     }
     case Event::Kind::Touch: {
       const std::string channel = "t" + std::to_string(e.code);

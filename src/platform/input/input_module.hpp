@@ -105,6 +105,9 @@ class InputModule : public EngineModule {
   Vector2 ToGame(Vector2 window_pixels) const;
   // True when the event was applied; false when it must wait for the next sample.
   bool Apply(const Event& e, std::map<std::string, bool>& edged);
+  // A key or mouse button going down or up; false when it must wait for the next frame.
+  bool ApplyPress(const Event& e, const std::string& channel, std::uint8_t& held, bool& went_down, bool& went_up,
+                  std::map<std::string, bool>& edged);
   void SampleAxes(float dt);
   void SampleButtons();
   float KeyAxis(const InputSettings::KeySet& keys) const;
