@@ -22,14 +22,15 @@ struct ShowcaseRun {
 };
 
 // Runs the showcase scene for 2 s: a scripted click changes the status text.
-ShowcaseRun RunShowcase(const std::string& mode_flags, const std::string& tag) {
+// `environment` goes before the program, `mode` after it.
+ShowcaseRun RunShowcase(const std::string& environment, const std::string& mode, const std::string& tag) {
   const fs::path dir = fs::temp_directory_path() / ("zr_showcase_" + tag + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string fixture = ZR_FIXTURE_DIR;
   ShowcaseRun run;
   run.screenshot = (dir / "shot.png").string();
-  const std::string cmd = mode_flags + " " + ZR_BINARY + " --scene-file " + fixture + "/render_showcase.json --input " +
+  const std::string cmd = environment + " " + ZR_BINARY + " " + mode + " --scene-file " + fixture + "/render_showcase.json --input " +
                           fixture + "/render_showcase_input.json --seconds 2 --data-dir " + (dir / "data").string() +
                           " --dump " + (dir / "dump.json").string() + " --screenshot " + run.screenshot +
                           " --log-level error";
@@ -54,8 +55,8 @@ SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST(WindowedRun, WindowAndHeadlessRunsKeepTheSameStateAndTheWindowShowsIt) {
-  const ShowcaseRun windowed = RunShowcase("SDL_VIDEODRIVER=dummy", "window");
-  const ShowcaseRun headless = RunShowcase("", "headless");
+  const ShowcaseRun windowed = RunShowcase("SDL_VIDEODRIVER=dummy", "", "window");
+  const ShowcaseRun headless = RunShowcase("", "--headless", "headless");
   ASSERT_TRUE(windowed.dump.is_object());
   ASSERT_TRUE(headless.dump.is_object());
   EXPECT_EQ(StatusText(headless.dump), "Нажато! Basıldı!");
