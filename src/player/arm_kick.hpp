@@ -28,9 +28,8 @@ class ArmKick : public Component {
   void SetColorArm(Color color);
   // Remembers the packet and plays "Kick"; its animation calls OnAttack at the hit.
   void Kick(DamageBox* damage);
-  // Animation events.
+  // Animation event of "Kick": delivers the packet to every enemy in the hit box.
   void OnAttack();
-  void OnSoundSwing();
 
   void OnCreate() override;
 

@@ -34,8 +34,8 @@ class WeaponManager : public Component {
   static constexpr float kDepletedRefillRate = 75.0f;
 
   // The managers of player one and two; none when absent.
-  static WeaponManager* GetWeaponMG_ONE();
-  static WeaponManager* GetWeaponMG_TWO();
+  static WeaponManager* GetWeaponMG_ONE() { return m_weapon_mg_one.Get(); }
+  static WeaponManager* GetWeaponMG_TWO() { return m_weapon_mg_two.Get(); }
 
   // Fires the current gun once if it is ready and the tank is not locked.
   void Shoot();
@@ -79,7 +79,6 @@ class WeaponManager : public Component {
  private:
   void RefillEnergy();
   void ReadFireInput();
-  void OnGunShotFired();
   void PutAwayGun();
   void EquipItem(WeaponItem& item);
 
@@ -103,8 +102,8 @@ class WeaponManager : public Component {
   Key m_key_shoot_brouser_alternative = Key::LeftControl;
   Key m_key_next_weapon = Key::Q;
 
-  static inline WeaponManager* m_weapon_mg_one = nullptr;
-  static inline WeaponManager* m_weapon_mg_two = nullptr;
+  static inline Ref<WeaponManager> m_weapon_mg_one;
+  static inline Ref<WeaponManager> m_weapon_mg_two;
 };
 
 }  // namespace zr
