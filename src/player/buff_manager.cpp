@@ -45,12 +45,14 @@ void BuffManager::AddBuff(Buff* buff) {
   Messenger::Broadcast(GameEvents::ADD_BUFF, buff);
 }
 
-// The first list index whose buff does not carry it, else the list's length.
+// The lowest icon slot no running buff holds. Walking the list for the first index
+// whose buff does not carry it would hand out a slot twice once buffs are out of
+// order ([0, 2, 1] gives 1 again).
 int BuffManager::FreeNumber() const {
-  for (std::size_t k = 0; k < m_buffs.size(); ++k) {
-    if (m_buffs[k]->Number() != static_cast<int>(k)) return static_cast<int>(k);
+  for (int number = 0;; ++number) {
+    const bool taken = std::any_of(m_buffs.begin(), m_buffs.end(), [&](Buff* b) { return b->Number() == number; });
+    if (!taken) return number;
   }
-  return static_cast<int>(m_buffs.size());
 }
 
 void BuffManager::OnUpdate() {
