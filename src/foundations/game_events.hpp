@@ -10,6 +10,8 @@
 
 namespace zr {
 
+class Buff;
+class BuffManager;
 class Object;
 class Sprite;
 class WeaponItem;
@@ -20,7 +22,6 @@ class WeaponItem;
 // when the slot is its own.
 //
 // Events whose payload classes do not exist yet are declared next to those classes:
-//   "AddBuff" (Buff*) and "BuffManager" (BuffManager*) with the buffs, src/player/;
 //   "SetBoundsToCam" (CameraBounds*) with the camera, src/level/;
 //   "Monolog" (SimpleMonolog::Param) with the floating texts, src/level/.
 struct GameEvents {
@@ -58,6 +59,12 @@ struct GameEvents {
   // The boss calls reinforcements; its remaining health in percent (unused).
   static constexpr EventName<float> BOSS1_ROAR{"Boss1Roar"};
   static constexpr EventName<> BOSS_IS_DEAD{"BossIsDead"};
+
+  // ---- Buffs.
+  // A buff started in a free icon slot (a restarted buff is not announced again).
+  static constexpr EventName<Buff*> ADD_BUFF{"AddBuff"};
+  // A player's buff manager, one second after it started: the icon row follows it.
+  static constexpr EventName<BuffManager*> BUFF_MANAGER{"BuffManager"};
 
   // ---- Floating texts: position and text.
   static constexpr EventName<Vector3, std::string> TX_N{"TxN"};   // normal

@@ -1,0 +1,31 @@
+#include "level/despawn_object.hpp"
+
+#include "platform/core/object.hpp"
+#include "platform/core/simple_pool.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(DespawnObject);
+
+void DespawnObject::Describe(Fields<DespawnObject>& f) {
+  f.Method("Despawn", &DespawnObject::Despawn).Method("DespawnAndParentNull", &DespawnObject::DespawnAndParentNull);
+}
+
+void DespawnObject::Despawn() { SimplePool::Despawn(GetObject()); }
+
+void DespawnObject::DespawnAndParentNull() {
+  Object* object = GetObject();
+  object->SetParent(nullptr);
+  object->GetTransform().SetLocalScale({1, 1, 1});
+  SimplePool::Despawn(object);
+}
+
+void DespawnObject::OnLateUpdate() { KeepUnmirrored(*GetObject()); }
+
+void DespawnObject::KeepUnmirrored(Object& object) {
+  const Object* parent = object.Parent();
+  if (!parent) return;
+  object.GetTransform().SetLocalRotation(parent->GetTransform().LossyScale().x < 0.0f ? -180.0f : 0.0f);
+}
+
+}  // namespace zr

@@ -1,0 +1,50 @@
+#include "player/arm_kick.hpp"
+
+#include "foundations/damage_box.hpp"
+#include "foundations/get_layer_mask.hpp"
+#include "foundations/take_damage.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/core/singleton.hpp"
+#include "platform/core/object.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(ArmKick);
+
+void ArmKick::Describe(Fields<ArmKick>& f) {
+  f("m_sound_swing", &ArmKick::m_sound_swing)("m_sound_kick", &ArmKick::m_sound_kick)(
+      "m_size_kick_attak", &ArmKick::m_size_kick_attak);
+  f.Method("OnAttack", &ArmKick::OnAttack);
+}
+
+void ArmKick::OnCreate() {
+  if (Object* left = GetObject()->Find(kLeftArm)) m_left_arm.Reset(left->GetComponent<SpriteRenderer>());
+  if (Object* right = GetObject()->Find(kRightArm)) m_right_arm.Reset(right->GetComponent<SpriteRenderer>());
+  m_animator.Reset(GetObject()->GetComponent<Animator>());
+}
+
+void ArmKick::SetColorArm(Color color) {
+  if (SpriteRenderer* left = m_left_arm.Get()) left->SetColor(color);
+  if (SpriteRenderer* right = m_right_arm.Get()) right->SetColor(color);
+}
+
+void ArmKick::Kick(DamageBox* damage) {
+  m_damage_box = damage;
+  if (Animator* animator = m_animator.Get()) animator->Play("Kick");
+}
+
+void ArmKick::OnAttack() {
+  const Transform& t = GetTransform();
+  const float ahead = t.LossyScale().x < 0.0f ? -kReachAhead : kReachAhead;
+  const Vector3 p = t.Position();
+  const Vector2 centre{p.x + ahead, p.y + kReachUp};
+  const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
+  for (Collider2D* collider : Physics2D::OverlapBoxAll(centre, {m_size_kick_attak.x, m_size_kick_attak.y}, mask)) {
+    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(m_damage_box);
+  }
+}
+
+}  // namespace zr

@@ -1,0 +1,13 @@
+#include "player/armor_buff.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(ArmorBuff);
+
+void ArmorBuff::Describe(Fields<ArmorBuff>& f) {
+  f.Base<StatModifierBuff>()
+   ("m_value", &ArmorBuff::m_value)
+   ("m_armor_modifer", &ArmorBuff::m_modifier);
+}
+
+}  // namespace zr

@@ -1,0 +1,21 @@
+#include "player/buff.hpp"
+
+namespace zr {
+
+void Buff::Start(int number) {
+  m_number = number;
+  m_is_completed = false;
+  m_curr_time = m_time_of_action;
+}
+
+void Buff::Describe(Fields<Buff>& f) {
+  f("m_number", &Buff::m_number)
+   ("m_is_clear_if_dead", &Buff::m_is_clear_if_dead)
+   ("m_name", &Buff::m_name)
+   ("m_icon", &Buff::m_icon)
+   ("m_time_of_action", &Buff::m_time_of_action)
+   ("m_curr_time", &Buff::m_curr_time)
+   ("m_is_completed", &Buff::m_is_completed);
+}
+
+}  // namespace zr

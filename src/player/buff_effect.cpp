@@ -1,0 +1,36 @@
+#include "player/buff_effect.hpp"
+
+#include "platform/core/object.hpp"
+#include "platform/core/simple_pool.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "player/buff.hpp"
+#include "player/buff_manager.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(BuffEffect);
+
+void BuffEffect::OnEnable() { m_is_activate = false; }
+
+void BuffEffect::OnTriggerEnter(Collider2D& other) {
+  Object* toucher = other.GetObject();
+  if (!toucher || !toucher->CompareTag("Player") || m_is_activate) return;
+  m_is_activate = true;
+  BuffManager* manager = toucher->GetComponent<BuffManager>();
+  if (!manager) return;
+  manager->AddBuff(m_buff);
+  if (m_shine) SimplePool::Spawn(m_shine.Get(), GetTransform().Position());
+  SimplePool::Despawn(GetObject());
+}
+
+void BuffEffect::destroy_object() { SimplePool::Despawn(GetObject()); }
+
+void BuffEffect::Describe(Fields<BuffEffect>& f) {
+  f("m_buff", &BuffEffect::m_buff)
+   ("m_sound", &BuffEffect::m_sound)
+   ("m_is_activate", &BuffEffect::m_is_activate)
+   ("m_shine", &BuffEffect::m_shine)
+   .Method("destroy_object", &BuffEffect::destroy_object);
+}
+
+}  // namespace zr

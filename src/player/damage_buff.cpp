@@ -1,0 +1,13 @@
+#include "player/damage_buff.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(DamageBuff);
+
+void DamageBuff::Describe(Fields<DamageBuff>& f) {
+  f.Base<StatModifierBuff>()
+   ("m_value", &DamageBuff::m_value)
+   ("m_damage_modifer", &DamageBuff::m_modifier);
+}
+
+}  // namespace zr

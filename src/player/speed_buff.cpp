@@ -1,0 +1,13 @@
+#include "player/speed_buff.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(SpeedBuff);
+
+void SpeedBuff::Describe(Fields<SpeedBuff>& f) {
+  f.Base<StatModifierBuff>()
+   ("m_value", &SpeedBuff::m_value)
+   ("m_speed_modifer", &SpeedBuff::m_modifier);
+}
+
+}  // namespace zr

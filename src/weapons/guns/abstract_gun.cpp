@@ -1,0 +1,59 @@
+#include "weapons/guns/abstract_gun.hpp"
+
+#include <algorithm>
+
+#include "foundations/damage_box.hpp"
+#include "foundations/get_layer_mask.hpp"
+#include "foundations/take_damage.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/singleton.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(AbstractGun);
+
+void AbstractGun::Describe(Fields<AbstractGun>& f) {
+  f("m_shooting_rate", &AbstractGun::m_shooting_rate)("m_accuracy_of_fire", &AbstractGun::m_accuracy_of_fire)(
+      "m_sound_swing", &AbstractGun::m_sound_swing)("m_sound_kick", &AbstractGun::m_sound_kick)(
+      "m_size_kick_attak", &AbstractGun::m_size_kick_attak);
+  f.Method("OnAttack", &AbstractGun::OnAttack);
+}
+
+void AbstractGun::OnCreate() {
+  Object* object = GetObject();
+  if (Object* left = object->Find(kLeftArm)) m_left_arm.Reset(left->GetComponent<SpriteRenderer>());
+  if (Object* right = object->Find(kRightArm)) m_right_arm.Reset(right->GetComponent<SpriteRenderer>());
+  m_animator.Reset(object->GetComponent<Animator>());
+}
+
+void AbstractGun::SetShootingRate(float seconds) { m_shooting_rate = std::max(seconds, kMinShootingRate); }
+
+void AbstractGun::SetAccuracyOfFire(float degrees) { m_accuracy_of_fire = std::max(degrees, 0.0f); }
+
+void AbstractGun::ShotFired() {
+  if (OnShotFired.HasSubscribers()) OnShotFired.Invoke();
+}
+
+void AbstractGun::SetColorArm(Color color) {
+  if (SpriteRenderer* left = m_left_arm.Get()) left->SetColor(color);
+  if (SpriteRenderer* right = m_right_arm.Get()) right->SetColor(color);
+}
+
+void AbstractGun::Kick(DamageBox* damage) {
+  m_damage_box = damage;
+  if (Animator* animator = m_animator.Get()) animator->Play("Kick");
+}
+
+void AbstractGun::OnAttack() {
+  const Vector3 p = GetTransform().Position();
+  const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
+  for (Collider2D* collider : Physics2D::OverlapBoxAll({p.x, p.y}, {m_size_kick_attak.x, m_size_kick_attak.y}, mask)) {
+    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(m_damage_box);
+  }
+}
+
+}  // namespace zr

@@ -1,0 +1,71 @@
+#include "weapons/guns/simple_gun.hpp"
+
+#include <algorithm>
+
+#include "level/blink_point_light.hpp"
+#include "platform/core/time.hpp"
+#include "weapons/guns/gun_volley.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(SimpleGun);
+
+void SimpleGun::Describe(Fields<SimpleGun>& f) {
+  f("m_bullet", &SimpleGun::m_bullet)("m_fire_shoot", &SimpleGun::m_fire_shoot)(
+      "m_position_gun", &SimpleGun::m_position_gun)("m_sound_shoot", &SimpleGun::m_sound_shoot)(
+      "m_sparcles", &SimpleGun::m_sparcles)("m_blink", &SimpleGun::m_blink)(
+      "m_is_more_sounds", &SimpleGun::m_is_more_sounds)("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)(
+      "m_is_flip", &SimpleGun::m_is_flip)("m_is_burst_mode", &SimpleGun::m_is_burst_mode)(
+      "m_burst_count", &SimpleGun::m_burst_count)("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate)(
+      "m_shooting_rate", &SimpleGun::m_shooting_rate)("m_accuracy_of_fire", &SimpleGun::m_accuracy_of_fire);
+}
+
+void SimpleGun::SetShootingRate(float seconds) { m_shooting_rate = std::max(seconds, kMinShootingRate); }
+
+void SimpleGun::SetAccuracyOfFire(float degrees) { m_accuracy_of_fire = std::max(degrees, 0.0f); }
+
+void SimpleGun::ShotFired() {
+  if (OnShotFired.HasSubscribers()) OnShotFired.Invoke();
+}
+
+void SimpleGun::OnCreate() { m_spawn_blink.Reset(GunVolley::MakeBlink(m_blink.Get(), m_position_gun.Get())); }
+
+void SimpleGun::OnStart() { m_shoot_cooldown = 0.0f; }
+
+void SimpleGun::OnUpdate() {
+  if (m_shoot_cooldown > 0.0f) m_shoot_cooldown -= Time::DeltaTime();
+}
+
+void SimpleGun::Shoot(DamageBox* damage) {
+  if (m_shoot_cooldown > 0.0f) return;
+  m_shoot_cooldown = m_shooting_rate;
+  if (!m_is_burst_mode) {
+    MakeShoot(damage);
+    return;
+  }
+  StopAllRoutines();
+  StartRoutine(Burst(damage));
+}
+
+Routine SimpleGun::Burst(DamageBox* damage) {
+  for (int shot = 0; shot < m_burst_count; ++shot) {
+    MakeShoot(damage);
+    co_await Wait(m_burst_shooting_rate);
+  }
+}
+
+void SimpleGun::FireFrom(Object& muzzle, float angle, DamageBox* damage) {
+  GunVolley::SpawnAttached(m_fire_shoot.Get(), muzzle);
+  GunVolley::SpawnEffect(m_sparcles.Get(), muzzle, angle);
+  GunVolley::Flash(m_spawn_blink.Get(), muzzle, angle);
+  GunVolley::SpawnBullet(m_bullet.Get(), muzzle, angle + GunVolley::Spread(m_accuracy_of_fire), damage);
+}
+
+void SimpleGun::MakeShoot(DamageBox* damage) {
+  Object* muzzle = m_position_gun.Get();
+  if (!muzzle) return;
+  FireFrom(*muzzle, GunVolley::FlipAngle(*muzzle, m_is_flip), damage);
+  ShotFired();
+}
+
+}  // namespace zr

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/multicast_event.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/data/class_info.hpp"
+
+namespace zr {
+
+class BlinkPointLight;
+class DamageBox;
+
+// The stand-alone gun of drones and turrets: single shots or bursts, with its muzzle
+// fire attached to the muzzle. Rate and spread are set per object.
+class SimpleGun : public Component {
+  ZR_CLASS(SimpleGun)
+ public:
+  static constexpr float kMinShootingRate = 0.09f;
+
+  MulticastEvent<> OnShotFired;
+
+  float ShootingRate() const { return m_shooting_rate; }
+  void SetShootingRate(float seconds);
+  float AccuracyOfFire() const { return m_accuracy_of_fire; }
+  void SetAccuracyOfFire(float degrees);
+  float GetShootingRate() const { return m_shooting_rate; }
+
+  void Shoot(DamageBox* damage);
+  bool IsCanShoot() const { return m_shoot_cooldown <= 0.0f; }
+  virtual void ShotFired();
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  static void Describe(Fields<SimpleGun>& f);
+
+ protected:
+  // One volley: muzzle fire, sparks, light and one projectile at the muzzle.
+  virtual void MakeShoot(DamageBox* damage);
+  // Steps 2-5 of a volley at one muzzle, turned by `angle` plus the spread.
+  void FireFrom(Object& muzzle, float angle, DamageBox* damage);
+
+  Ref<Object> m_position_gun;
+  Ref<BlinkPointLight> m_spawn_blink;
+  bool m_is_flip = true;
+
+ private:
+  Routine Burst(DamageBox* damage);
+
+  Ref<Object> m_bullet;
+  Ref<Object> m_fire_shoot;
+  std::string m_sound_shoot;
+  Ref<Object> m_sparcles;
+  Ref<Object> m_blink;
+  bool m_is_more_sounds = false;
+  std::vector<std::string> m_list_sound_shoot;
+  float m_shoot_cooldown = 0.0f;
+  bool m_is_burst_mode = false;
+  int m_burst_count = 3;
+  float m_burst_shooting_rate = 0.1f;
+  float m_shooting_rate = 0.8f;
+  float m_accuracy_of_fire = 2.0f;
+};
+
+}  // namespace zr

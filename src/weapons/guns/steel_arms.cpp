@@ -1,0 +1,12 @@
+#include "weapons/guns/steel_arms.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(SteelArms);
+
+void SteelArms::Describe(Fields<SteelArms>& f) {
+  f.Base<AbstractGun>();
+  f("m_sound_shoot", &SteelArms::m_sound_shoot);
+}
+
+}  // namespace zr

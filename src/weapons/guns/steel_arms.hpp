@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "weapons/guns/abstract_gun.hpp"
+
+namespace zr {
+
+// A melee weapon: it never fires, and is always ready.
+class SteelArms : public AbstractGun {
+  ZR_CLASS(SteelArms)
+ public:
+  void Shoot(DamageBox* /*damage*/) override {}
+  bool IsCanShoot() const override { return true; }
+
+  static void Describe(Fields<SteelArms>& f);
+
+ private:
+  std::string m_sound_shoot;
+};
+
+}  // namespace zr

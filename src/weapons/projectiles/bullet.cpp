@@ -1,0 +1,93 @@
+#include "weapons/projectiles/bullet.hpp"
+
+#include "foundations/take_damage.hpp"
+#include "platform/core/simple_pool.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/collision2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(Bullet);
+
+void Bullet::Describe(Fields<Bullet>& f) {
+  DescribeFlight(f);
+  f("m_is_reflection", &Bullet::m_is_reflection);
+}
+
+void Bullet::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }
+
+void Bullet::OnEnable() {
+  m_left_cooldown = m_time_left;
+  m_is_spawn = true;
+}
+
+void Bullet::OnDisable() { m_is_spawn = true; }
+
+void Bullet::destroy_bullet() {
+  m_left_cooldown = m_time_left;
+  m_is_spawn = true;
+  SimplePool::Despawn(GetObject());
+}
+
+void Bullet::OnUpdate() {
+  m_left_cooldown -= Time::DeltaTime();
+  if (m_left_cooldown <= 0.0f && !m_is_spawn) destroy_bullet();
+}
+
+void Bullet::OnFixedUpdate() {
+  // A reflecting projectile is launched once and then bounces under physics alone.
+  if (m_is_spawn || !IsReflection()) {
+    if (Rigidbody2D* body = m_rb2d.Get()) body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
+  }
+  m_is_spawn = false;
+}
+
+void Bullet::OnCollisionEnter(const Collision2D& collision) {
+  if (collision.object) HandleContact(*collision.object, collision.collider, true);
+}
+
+void Bullet::OnTriggerEnter(Collider2D& other) { HandleContact(*other.GetObject(), &other, false); }
+
+void Bullet::HandleContact(Object& other, const Collider2D* other_collider, bool solid) {
+  if (!IsActiveAndEnabled()) return;
+  TakeDamage* receiver = ReceiverOf(&other);
+  if (receiver) {
+    if (IgnoresContact(other)) return;
+    if (!solid && other_collider && IgnoresTriggerOn(*other_collider)) return;
+    OnHitReceiver(*receiver, other, solid);
+  } else {
+    OnHitScenery(solid);
+  }
+}
+
+void Bullet::OnHitReceiver(TakeDamage& receiver, Object& /*other*/, bool /*solid*/) {
+  DeliverDamage(receiver);
+  SpawnBodyEffect(receiver);
+  destroy_bullet();
+}
+
+void Bullet::OnHitScenery(bool /*solid*/) {
+  SpawnSceneryEffect();
+  if (!IsReflection()) destroy_bullet();
+}
+
+void Bullet::DeliverDamage(TakeDamage& receiver) { receiver.Damage(Damage()); }
+
+void Bullet::SpawnBodyEffect(const TakeDamage& receiver) {
+  const int n = receiver.NuberBlood();
+  const Object* effect = n > 0 && n <= static_cast<int>(m_list_blood_body.size()) ? m_list_blood_body[n - 1].Get()
+                                                                                    : m_anim_body_explosion.Get();
+  if (!effect) return;
+  const Transform& t = GetTransform();
+  SimplePool::Spawn(effect, t.Position(), t.Rotation());
+}
+
+void Bullet::SpawnSceneryEffect() {
+  if (!m_anim_explosion) return;
+  const Transform& t = GetTransform();
+  SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
+}
+
+}  // namespace zr

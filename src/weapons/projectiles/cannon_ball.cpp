@@ -1,0 +1,75 @@
+#include "weapons/projectiles/cannon_ball.hpp"
+
+#include "foundations/common_functions.hpp"
+#include "foundations/damage_box.hpp"
+#include "foundations/game_events.hpp"
+#include "platform/core/messenger.hpp"
+#include "platform/core/simple_pool.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/collision2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(CannonBall);
+
+void CannonBall::Describe(Fields<CannonBall>& f) {
+  f.Base<AbstractBullet>();
+  f("m_speed", &CannonBall::m_speed)("m_time_left", &CannonBall::m_time_left)(
+      "m_anim_explosion", &CannonBall::m_anim_explosion)("m_sound_explosion", &CannonBall::m_sound_explosion)(
+      "m_is_camera_shake", &CannonBall::m_is_camera_shake)("m_is_reflection", &CannonBall::m_is_reflection)(
+      "m_explosion_force", &CannonBall::m_explosion_force)("m_explosion_radius", &CannonBall::m_explosion_radius);
+  f.Method("destroy_bullet", &CannonBall::destroy_bullet);
+}
+
+void CannonBall::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }
+
+void CannonBall::OnEnable() {
+  m_left_cooldown = m_time_left;
+  m_is_spawn = true;
+}
+
+void CannonBall::OnDisable() { m_is_spawn = true; }
+
+void CannonBall::destroy_bullet() {
+  m_left_cooldown = m_time_left;
+  m_is_spawn = true;
+  SimplePool::Despawn(GetObject());
+}
+
+void CannonBall::OnUpdate() {
+  m_left_cooldown -= Time::DeltaTime();
+  if (m_left_cooldown <= 0.0f && !m_is_spawn) destroy_bullet();
+}
+
+void CannonBall::OnFixedUpdate() {
+  if (m_is_spawn || !m_is_reflection) {
+    if (Rigidbody2D* body = m_rb2d.Get()) body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
+  }
+  m_is_spawn = false;
+}
+
+void CannonBall::OnCollisionEnter(const Collision2D& /*collision*/) {
+  if (IsActiveAndEnabled()) Explode();
+}
+
+void CannonBall::OnTriggerEnter(Collider2D& other) {
+  if (IsActiveAndEnabled() && !IgnoresTriggerOn(other)) Explode();
+}
+
+void CannonBall::Explode() {
+  // The blast hurts every side, whoever fired it.
+  DamageBox* damage = Damage();
+  const auto side = damage ? damage->ObjectDamage() : Constants::ObjectDamage::NONE;
+  if (damage) damage->SetObjectDamage(Constants::ObjectDamage::ALL);
+  const Transform& t = GetTransform();
+  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius, damage, false,
+                                                nullptr);
+  if (damage) damage->SetObjectDamage(side);
+  if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
+  if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
+  destroy_bullet();
+}
+
+}  // namespace zr
