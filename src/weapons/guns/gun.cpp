@@ -1,7 +1,6 @@
 #include "weapons/guns/gun.hpp"
 
 #include "level/blink_point_light.hpp"
-#include "platform/core/time.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
 namespace zr {
@@ -9,28 +8,13 @@ namespace zr {
 ZR_REGISTER_CLASS(Gun);
 
 void Gun::Describe(Fields<Gun>& f) {
-  f.Base<AbstractGun>();
-  f("m_bullet", &Gun::m_bullet)("m_fire_shoot", &Gun::m_fire_shoot)("m_position_gun", &Gun::m_position_gun)(
-      "m_sound_shoot", &Gun::m_sound_shoot)("m_sparcles", &Gun::m_sparcles)("m_blink", &Gun::m_blink)(
-      "m_is_more_sounds", &Gun::m_is_more_sounds)("m_list_sound_shoot", &Gun::m_list_sound_shoot)(
-      "m_is_flip", &Gun::m_is_flip)("m_is_burst_mode", &Gun::m_is_burst_mode)("m_burst_count", &Gun::m_burst_count)(
+  f.Base<MuzzleGun>();
+  f("m_is_more_sounds", &Gun::m_is_more_sounds)("m_list_sound_shoot", &Gun::m_list_sound_shoot)(
+      "m_is_burst_mode", &Gun::m_is_burst_mode)("m_burst_count", &Gun::m_burst_count)(
       "m_burst_shooting_rate", &Gun::m_burst_shooting_rate);
 }
 
-void Gun::OnCreate() {
-  AbstractGun::OnCreate();
-  m_spawn_blink.Reset(GunVolley::MakeBlink(m_blink.Get(), m_position_gun.Get()));
-}
-
-void Gun::OnStart() { m_shoot_cooldown = 0.0f; }
-
-void Gun::OnUpdate() {
-  if (m_shoot_cooldown > 0.0f) m_shoot_cooldown -= Time::DeltaTime();
-}
-
-void Gun::Shoot(DamageBox* damage) {
-  if (m_shoot_cooldown > 0.0f) return;
-  m_shoot_cooldown = m_shooting_rate;
+void Gun::Fire(DamageBox* damage) {
   if (!m_is_burst_mode) {
     MakeShoot(damage);
     return;
