@@ -1,6 +1,6 @@
 // zr_sound_synth: renders the game's sound and music recipes (JSON) into WAV clips, and
-// measures clips. The build runs it over assets/SoundRecipes; see README.md there for
-// the recipe format.
+// measures clips. The build runs it over assets/SoundRecipes; README.md beside this file
+// describes the recipe format.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
