@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/core/application.hpp"
@@ -64,10 +66,18 @@ TEST_F(AudioSourceTest, ClipsLoadFromWavAndOggByResourcePath) {
   for (auto s : ogg->Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_NEAR(peak / 32767.0, 0.5, 0.05);
 
+  // The folder also holds the game's own clips from the generated assets: every root
+  // is searched, and the whole list is sorted by path, since the order gives the keys.
   const std::vector<AudioClip*> sounds = Resources::LoadAll<AudioClip>("GameSounds/Sounds");
-  ASSERT_EQ(sounds.size(), 2u);
-  EXPECT_EQ(sounds[0]->Name(), "Coin");  // sorted by path: the order gives the keys
-  EXPECT_EQ(sounds[1], wav);
+  AudioClip* coin = AudioClip::Load("GameSounds/Sounds/Coin");
+  ASSERT_NE(coin, nullptr);
+  const auto coin_at = std::find(sounds.begin(), sounds.end(), coin);
+  const auto shot_at = std::find(sounds.begin(), sounds.end(), wav);
+  ASSERT_NE(coin_at, sounds.end());
+  ASSERT_NE(shot_at, sounds.end());
+  EXPECT_LT(coin_at, shot_at);
+  EXPECT_TRUE(std::is_sorted(sounds.begin(), sounds.end(),
+                             [](AudioClip* a, AudioClip* b) { return a->ResourcePath() < b->ResourcePath(); }));
 
   EXPECT_EQ(AudioClip::Load("GameSounds/Sounds/NoSuchSound"), nullptr);
 
@@ -75,7 +85,7 @@ TEST_F(AudioSourceTest, ClipsLoadFromWavAndOggByResourcePath) {
   AudioClip* field = nullptr;
   LoadContext ctx("test");
   ReadField(nlohmann::json{{"clip", "GameSounds/Sounds/Coin"}}, field, ctx);
-  EXPECT_EQ(field, sounds[0]);
+  EXPECT_EQ(field, coin);
   EXPECT_EQ(ctx.ErrorCount(), 0);
 }
 
