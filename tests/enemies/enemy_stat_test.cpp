@@ -210,8 +210,12 @@ TEST_F(EnemyStatTest, MeleeAndRangedKillsEachBleedOnceAndLeaveTurnedDecals) {
     EXPECT_EQ(LiveCopies(engine, blood) - before, 1) << static_cast<int>(weapon);
   }
   engine.ForEachActiveObject([&](Object& o) {
-    if (o.PoolTemplate() == blood) EXPECT_FLOAT_EQ(o.GetTransform().Position().y, 2.0f);
-    if (o.PoolTemplate() == body) EXPECT_FLOAT_EQ(o.GetTransform().Rotation(), 30.0f);
+    if (o.PoolTemplate() == blood) {
+      EXPECT_FLOAT_EQ(o.GetTransform().Position().y, 2.0f);
+    }
+    if (o.PoolTemplate() == body) {
+      EXPECT_FLOAT_EQ(o.GetTransform().Rotation(), 30.0f);
+    }
   });
   EXPECT_EQ(LiveCopies(engine, stain), 2);
 }

@@ -68,7 +68,7 @@ TEST(SavedGameReading, SwitchesLevelsAndOwnershipFollowTheirReadingRules) {
     SavedState::SetInt(Constants::SOUND_ON, c.stored);
     EXPECT_EQ(SavedGame::IsSoundOn(), c.on) << c.stored;
   }
-  for (const auto [stored, read] : {std::pair{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {7, 7}}) {
+  for (const auto& [stored, read] : {std::pair{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {7, 7}}) {
     SavedGame::SetWeaponLevelSlot(TP::PLAYERONE, 2, stored);
     EXPECT_EQ(SavedGame::WeaponLevelSlot(TP::PLAYERONE, 2), read) << stored;
   }
