@@ -140,10 +140,10 @@ TEST_F(BuffTest, ADeadPlayerTakesNoBuff) {
 }
 
 TEST_F(BuffTest, APickupGoesToThePlayerWhoTouchesIt) {
-  Object* pickup = world.Spawn("Pickup", {0, 0.5});
+  const Ref<Object> pickup(world.Spawn("Pickup", {0, 0.5}));
   world.Run(0.1);
   EXPECT_EQ(Manager(one)->Buffs(), std::vector<Buff*>{LoadBuff("Armor")});
-  EXPECT_TRUE(pickup->IsDestroyed());
+  EXPECT_FALSE(pickup);  // a placed pickup is destroyed once taken
 }
 
 TEST_F(BuffTest, APlayerWithoutABuffManagerUsesThePickupUpForNothing) {
