@@ -73,6 +73,9 @@ bool SavedGame::IsHidden(const ItemType& item) {
   return item.IsHide() && SavedState::GetInt(ItemKey(item.Name(), Constants::HIDE), 1) != 0;
 }
 void SavedGame::SetUnlocked(std::string_view item_name) { SavedState::SetInt(ItemKey(item_name, Constants::HIDE), 0); }
+bool SavedGame::IsUnlocked(std::string_view item_name) {
+  return SavedState::GetInt(ItemKey(item_name, Constants::HIDE), 1) == 0;
+}
 
 bool SavedGame::IsOwned(const ItemType& item) {
   return !item.IsBuy() || SavedState::GetInt(ItemKey(item.Name(), Constants::IS_BUY), 1) <= 0;

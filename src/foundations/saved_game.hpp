@@ -71,6 +71,8 @@ class SavedGame {
   // Only items whose asset is hidden consult the key: hidden until it holds 0.
   static bool IsHidden(const ItemType& item);
   static void SetUnlocked(std::string_view item_name);
+  // The mark alone, as chests read it: unlocked once it holds 0, whatever the asset says.
+  static bool IsUnlocked(std::string_view item_name);
   // Items whose asset needs no purchase are owned; the others once the key holds 0.
   static bool IsOwned(const ItemType& item);
   static void SetBought(std::string_view item_name);

@@ -1,0 +1,46 @@
+#include "enemies/decal_bloods.hpp"
+
+#include "platform/core/math_utils.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/simple_pool.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(DecalBloods);
+
+void DecalBloods::OnCreate() { m_sprite_render.Reset(GetObject()->GetComponent<SpriteRenderer>()); }
+
+void DecalBloods::OnEnable() {
+  if (m_sprite_render && !m_sprites.empty()) {
+    m_sprite_render->SetSprite(m_sprites[Random::Range(0, static_cast<int>(m_sprites.size()))]);
+  }
+  StopRoutine(m_hide);
+  m_hide = StartRoutine(Hide());
+}
+
+Routine DecalBloods::Hide() {
+  const Color start = m_is_custom_colors ? m_color : Color::White();
+  Color end = start;
+  end.a = 0.0f;
+  if (m_sprite_render) m_sprite_render->SetColor(start);
+  co_await Wait(m_time_hide);
+  float elapsed = 0.0f;
+  while (elapsed < kFadeSeconds) {
+    elapsed += Time::DeltaTime();
+    if (m_sprite_render) m_sprite_render->SetColor(Color::Lerp(start, end, math::Clamp01(elapsed / kFadeSeconds)));
+    co_await NextFrame();
+  }
+  SimplePool::Despawn(GetObject());
+}
+
+void DecalBloods::Describe(Fields<DecalBloods>& f) {
+  f("m_sprites", &DecalBloods::m_sprites)
+   ("m_time_hide", &DecalBloods::m_time_hide)
+   ("m_is_custom_colors", &DecalBloods::m_is_custom_colors)
+   ("m_color", &DecalBloods::m_color);
+}
+
+}  // namespace zr

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "level/preload_money.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/vector3.hpp"
+#include "platform/data/class_info.hpp"
+
+namespace zr {
+
+// Scatters an enemy's coins around it when it dies: at least one bronze coin and up
+// to each kind's maximum of the others, taken from the pool inside a circle.
+class MoneyThrow : public Component {
+  ZR_CLASS(MoneyThrow)
+ public:
+  using NameMoney = PreloadMoney::NameMoney;
+
+  // Makes sure the coin templates are loaded and warm in the pool.
+  void OnCreate() override;
+
+  // This enemy's coins around itself, or around another point.
+  void TrowMoney();
+  void TrowMoney(Vector3 position);
+  // `money` coins of one kind around the thrower, or around a point.
+  void TrowMoney(NameMoney name, int money);
+  void TrowMoneyPosition(Vector3 position, NameMoney name, int money);
+
+  static void Describe(Fields<MoneyThrow>& f);
+
+ private:
+  int m_max_bronze = 5;
+  int m_max_silver = 2;
+  int m_max_gold = 0;
+  int m_max_copper = 0;
+  int m_max_platinum = 0;
+  int m_max_almazy_3 = 0;
+  int m_max_almazy_2 = 0;
+  int m_max_almazy_1 = 0;
+  float m_radius_throw = 1.0f;
+};
+
+}  // namespace zr
