@@ -1,6 +1,6 @@
 #include "player/money_buff.hpp"
 
-#include "player/money_multipliers.hpp"
+#include "level/manager_money.hpp"
 
 namespace zr {
 
@@ -29,9 +29,9 @@ void MoneyBuff::Stop() {
 
 void MoneyBuff::SetMultiplier(bool active) const {
   if (m_type_money == TypeMoney::MONEY_2X) {
-    MoneyMultipliers::MONEY_2X = active ? 2 : 1;
+    ManagerMoney::MONEY_2X = active ? 2 : 1;
   } else {
-    MoneyMultipliers::MONEY_5X = active ? 5 : 1;
+    ManagerMoney::MONEY_5X = active ? 5 : 1;
   }
 }
 

@@ -10,7 +10,7 @@
 #include "player/buff.hpp"
 #include "player/buff_effect.hpp"
 #include "player/buff_manager.hpp"
-#include "player/money_multipliers.hpp"
+#include "level/manager_money.hpp"
 #include "player/player_stat.hpp"
 #include "player_test_support.hpp"
 
@@ -107,15 +107,15 @@ TEST_F(BuffTest, HealthComesOnTheFirstFrameAndThenEverySecond) {
 }
 
 TEST_F(BuffTest, MoneyBuffsRaiseTheirFactorAndSetItBackToOne) {
-  MoneyMultipliers::MONEY_5X = 5;  // as a level's money counter sets it
+  ManagerMoney::MONEY_5X = 5;  // as a level's money counter sets it
   Manager(one)->AddBuff(LoadBuff("Money2"));
   Manager(one)->AddBuff(LoadBuff("Money5"));
-  EXPECT_EQ(MoneyMultipliers::MONEY_2X, 2);
-  EXPECT_EQ(MoneyMultipliers::MONEY_5X, 5);
+  EXPECT_EQ(ManagerMoney::MONEY_2X, 2);
+  EXPECT_EQ(ManagerMoney::MONEY_5X, 5);
   world.Run(2.1);
-  EXPECT_EQ(MoneyMultipliers::MONEY_2X, 1);
-  EXPECT_EQ(MoneyMultipliers::MONEY_5X, 1);  // the five-times buff only ever lowers income
-  MoneyMultipliers::MONEY_5X = 1;
+  EXPECT_EQ(ManagerMoney::MONEY_2X, 1);
+  EXPECT_EQ(ManagerMoney::MONEY_5X, 1);  // the five-times buff only ever lowers income
+  ManagerMoney::MONEY_5X = 1;
 }
 
 TEST_F(BuffTest, AnyRevivalEndsTheBuffsClearedOnDeathOnBothManagers) {
