@@ -52,6 +52,15 @@ void AIZombie::OnCreate() {
   if (!m_attack_player) Log::Warning("AIZombie on '" + self->Path() + "' has no attack component: it never attacks");
   const float scale_x = GetTransform().LocalScale().x;
   m_base_scale_x = m_inverse_scale_x ? -scale_x : scale_x;
+  // A zombie placed looking left shows it before it first moves.
+  LookTo(m_eye_direction);
+}
+
+void AIZombie::LookTo(EyeDir direction) {
+  m_eye_direction = direction;
+  Vector3 scale = GetTransform().LocalScale();
+  scale.x = direction == EyeDir::LEFT ? -m_base_scale_x : m_base_scale_x;
+  GetTransform().SetLocalScale(scale);
 }
 
 void AIZombie::OnEnable() {
@@ -93,10 +102,7 @@ void AIZombie::OnUpdate() {
   const NavMeshAgent* agent = m_nav_mesh_agent.Get();
   const float speed = agent ? agent->Velocity().Magnitude() : 0.0f;
   if (!m_is_dead && speed > kFacingSpeed) {
-    m_eye_direction = agent->Velocity().x < 0.0f ? EyeDir::LEFT : EyeDir::RIGHT;
-    Vector3 scale = GetTransform().LocalScale();
-    scale.x = m_eye_direction == EyeDir::LEFT ? -m_base_scale_x : m_base_scale_x;
-    GetTransform().SetLocalScale(scale);
+    LookTo(agent->Velocity().x < 0.0f ? EyeDir::LEFT : EyeDir::RIGHT);
   }
   if (!m_is_dead && m_state_ai != StateAI::ATTACK_PLAYER) Play(speed > kWalkAnimationSpeed ? "Walk" : "Idle");
 

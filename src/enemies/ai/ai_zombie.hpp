@@ -62,6 +62,8 @@ class AIZombie : public Component {
   // Whom a hit without a player source sends the zombie after.
   static PlayerStat* ChooseTargetWithoutSource(Vector2 position);
   void SetWandering(bool on) const;
+  // Eye direction and the horizontal scale that shows it.
+  void LookTo(EyeDir direction);
   void Play(const char* state) const;
 
   bool m_is_immediately_attack_player = false;
