@@ -31,6 +31,9 @@ class ZombieYard : public ::testing::Test {
   }
   void TearDown() override { Constants::IS_TWO_PLAYER = false; }
 
+  // A fresh yard for the next case of a table.
+  void Reload() { ASSERT_TRUE(engine.LoadSceneNow("zombie_yard")); }
+
   // A copy of a template ("Prefabs/...") at a position; `setup` runs on the inactive
   // copy first (fields, scale) so creation sees it.
   template <class Fn>
