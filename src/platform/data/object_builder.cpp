@@ -68,7 +68,7 @@ void ObjectBuilder::ApplyCommon(Object& o, const nlohmann::json& j, LoadContext&
         ReadField(v, s, ctx);
       }
       o.GetTransform().SetLocalScale(s);
-    } else if (!(allow_tree_keys && kTreeKeys.count(key)) && !(key == "fields")) {
+    } else if (!(allow_tree_keys && kTreeKeys.count(key)) && !(key == "fields" || key == "children")) {
       ctx.Error("unknown key");
     }
   }
@@ -189,6 +189,13 @@ std::unique_ptr<Object> ObjectBuilder::Build(const nlohmann::json& j, LoadContex
         }
         ApplyCommon(*child, it.value(), ctx, false);
         if (it.value().contains("fields")) ApplyFieldOverrides(*child, it.value()["fields"], ctx);
+        // New objects below a template's child (a gun model in an enemy's gun slot).
+        if (it.value().contains("children") && it.value()["children"].is_array()) {
+          JsonPathStep kids(ctx, "children");
+          for (const nlohmann::json& c : it.value()["children"]) {
+            if (auto grandchild = Build(c, ctx)) child->AddChild(std::move(grandchild));
+          }
+        }
       }
     }
   }

@@ -18,7 +18,7 @@ class Scene;
 // "components": [{"type": "Class", "enabled": bool, <fields>}], "children": [...]}.
 // An instance of a template adds "template": "Prefabs/...", and may override the
 // template's values: "fields": {"Class": {<fields>}} for its own components and
-// "overrides": {"child/path": {<the same keys, without children>}} below it;
+// "overrides": {"child/path": {<the same keys; "children" are added below that child>}};
 // "components" and "children" then add to what the template has.
 // References to objects of the same file are {"path": ...} from the file's root.
 class ObjectBuilder {

@@ -206,7 +206,12 @@ void NavMeshAgent::BeforeCrowdUpdate() {
   Transform& t = GetTransform();
   if (t.Version() != m_seen_version) {
     Rigidbody2D* rb = GetObject()->GetComponent<Rigidbody2D>();
-    if (rb && rb->WriteBackVersion() == t.Version()) {
+    const float* npos = m_navigation->Crowd()->getAgent(m_crowd_index)->npos;
+    const Vector3 p = t.Position();
+    if (p.x == npos[0] && p.y == npos[2]) {
+      // A turn, a mirror or a depth change where the agent stands is no teleport.
+      m_seen_version = t.Version();
+    } else if (rb && rb->WriteBackVersion() == t.Version()) {
       // The solver moved the body (a push, an explosion): the agent keeps its place,
       // and the body's speed would only fight it every step.
       rb->SetVelocity({});
