@@ -65,7 +65,9 @@ TEST_F(ZombieSight, SeesOnlyInFrontWithinTheRadiusAndNotThroughWalls) {
     Run(1.2);
     auto* ai = zombie->GetComponent<AIZombie>();
     EXPECT_EQ(ai->GetStateAI() == StateAI::ATTACK_PLAYER, c.noticed) << c.what;
-    if (c.noticed) EXPECT_EQ(ai->TargetPlayer(), player) << c.what;
+    if (c.noticed) {
+      EXPECT_EQ(ai->TargetPlayer(), player) << c.what;
+    }
   }
 }
 

@@ -190,10 +190,16 @@ std::unique_ptr<Object> ObjectBuilder::Build(const nlohmann::json& j, LoadContex
         ApplyCommon(*child, it.value(), ctx, false);
         if (it.value().contains("fields")) ApplyFieldOverrides(*child, it.value()["fields"], ctx);
         // New objects below a template's child (a gun model in an enemy's gun slot).
-        if (it.value().contains("children") && it.value()["children"].is_array()) {
+        if (it.value().contains("children")) {
           JsonPathStep kids(ctx, "children");
-          for (const nlohmann::json& c : it.value()["children"]) {
-            if (auto grandchild = Build(c, ctx)) child->AddChild(std::move(grandchild));
+          const nlohmann::json& list = it.value()["children"];
+          if (!list.is_array()) {
+            ctx.Error("expected a list of objects");
+          } else {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+              JsonPathStep at(ctx, i);
+              if (auto grandchild = Build(list[i], ctx)) child->AddChild(std::move(grandchild));
+            }
           }
         }
       }
