@@ -3,9 +3,6 @@
 // arena's walls as static boxes, 200 kinematic circles, a crowd of 200 chasers).
 #include <benchmark/benchmark.h>
 
-#include <DetourCrowd.h>
-#include <DetourNavMeshQuery.h>
-
 #include <box2d/box2d.h>
 
 #include <string>
@@ -24,6 +21,7 @@
 #include "platform/nav/nav_mesh_builder.hpp"
 #include "platform/nav/navigation.hpp"
 #include "player/player_stat.hpp"
+#include "raw_chase.hpp"
 
 namespace zr {
 namespace {
@@ -108,57 +106,15 @@ void BM_ArenaBodiesAndCrowdOnLibraries(benchmark::State& state) {
     def.position = {p.x, p.y};
     world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
   }
-  const std::vector<Vector2> starts = ZombieStarts();
-  std::vector<b2Body*> bodies;
-  for (const Vector2& p : starts) {
-    b2BodyDef def;
-    def.type = b2_kinematicBody;
-    def.position = {p.x, p.y};
-    b2Body* body = world.CreateBody(&def);
-    body->CreateFixture(&circle, 0.0f);
-    bodies.push_back(body);
-  }
-
   NavMeshBuildSettings settings;
   settings.cell_size = 0.2f;
   settings.agent_radius = 0.4f;
   NavMeshPtr mesh = NavMeshBuilder::Build({kOutline}, obstacles, settings);
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  query->init(mesh.get(), Navigation::kQueryNodes);
-  dtCrowd* crowd = dtAllocCrowd();
-  crowd->init(kZombies, Navigation::kMaxAgentRadius, mesh.get());
-  dtCrowdAgentParams params{};
-  params.radius = 0.4f;
-  params.height = 2.0f;
-  params.maxAcceleration = 20.0f;
-  params.maxSpeed = 1.5f;
-  params.collisionQueryRange = params.radius * 12.0f;
-  params.pathOptimizationRange = params.radius * 30.0f;
-  params.updateFlags =
-      DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
-  const float extents[3] = {2.0f, 1.0f, 2.0f};
-  dtQueryFilter filter;
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    const float pos[3] = {starts[i].x, 0.0f, starts[i].y};
-    const int index = crowd->addAgent(pos, &params);
-    const Vector2 goal = kPlayers[i % kPlayers.size()];
-    const float target[3] = {goal.x, 0.0f, goal.y};
-    dtPolyRef ref = 0;
-    float nearest[3];
-    query->findNearestPoly(target, extents, &filter, &ref, nearest);
-    crowd->requestMoveTarget(index, ref, nearest);
-  }
+  RawChase chase(mesh.get(), kZombies, 1.5f, 20.0f);
+  const std::vector<Vector2> starts = ZombieStarts();
+  for (std::size_t i = 0; i < starts.size(); ++i) chase.AddChaser(world, starts[i], kPlayers[i % kPlayers.size()]);
 
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-      const float* p = crowd->getAgent(static_cast<int>(i))->npos;
-      bodies[i]->SetTransform({p[0], p[2]}, 0.0f);
-    }
-    world.Step(kStep, 8, 3);
-    crowd->update(kStep, nullptr);
-  }
-  dtFreeCrowd(crowd);
-  dtFreeNavMeshQuery(query);
+  for (auto _ : state) chase.Step(world, kStep);
 }
 BENCHMARK(BM_ArenaBodiesAndCrowdOnLibraries)->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,6 @@
 // with the same bodies and agents; plus the bake of a 200 x 40 area with 100 obstacles.
 #include <benchmark/benchmark.h>
 
-#include <DetourCrowd.h>
-#include <DetourNavMeshQuery.h>
-
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -24,6 +21,7 @@
 #include "platform/physics/edge_collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "raw_chase.hpp"
 
 namespace zr {
 namespace {
@@ -180,53 +178,12 @@ void BM_LevelFrameOnLibraries(benchmark::State& state) {
     def.linearVelocity = {level.body_velocities[i].x, level.body_velocities[i].y};
     world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
   }
-  std::vector<b2Body*> agent_bodies;
-  for (const Vector2& p : level.agents) {
-    b2BodyDef def;
-    def.type = b2_kinematicBody;
-    def.position = {p.x, p.y};
-    b2Body* body = world.CreateBody(&def);
-    body->CreateFixture(&circle, 0.0f);
-    agent_bodies.push_back(body);
-  }
-
   NavMeshBuildSettings settings;
   NavMeshPtr mesh = NavMeshBuilder::Build({level.outline}, level.ObstaclePolygons(), settings);
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  query->init(mesh.get(), Navigation::kQueryNodes);
-  dtCrowd* crowd = dtAllocCrowd();
-  crowd->init(Navigation::kInitialCrowdCapacity * 2, Navigation::kMaxAgentRadius, mesh.get());
-  dtCrowdAgentParams params{};
-  params.radius = 0.4f;
-  params.height = 2.0f;
-  params.maxAcceleration = 8.0f;
-  params.maxSpeed = 3.5f;
-  params.collisionQueryRange = params.radius * 12.0f;
-  params.pathOptimizationRange = params.radius * 30.0f;
-  params.updateFlags =
-      DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
-  const float extents[3] = {2.0f, 1.0f, 2.0f};
-  dtQueryFilter filter;
-  for (std::size_t i = 0; i < level.agents.size(); ++i) {
-    const float pos[3] = {level.agents[i].x, 0.0f, level.agents[i].y};
-    const int index = crowd->addAgent(pos, &params);
-    const float goal[3] = {level.goals[i].x, 0.0f, level.goals[i].y};
-    dtPolyRef ref = 0;
-    float nearest[3];
-    query->findNearestPoly(goal, extents, &filter, &ref, nearest);
-    crowd->requestMoveTarget(index, ref, nearest);
-  }
+  RawChase chase(mesh.get(), Navigation::kInitialCrowdCapacity * 2, 3.5f, 8.0f);
+  for (std::size_t i = 0; i < level.agents.size(); ++i) chase.AddChaser(world, level.agents[i], level.goals[i]);
 
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < agent_bodies.size(); ++i) {
-      const float* p = crowd->getAgent(static_cast<int>(i))->npos;
-      agent_bodies[i]->SetTransform({p[0], p[2]}, 0.0f);
-    }
-    world.Step(kStep, 8, 3);
-    crowd->update(kStep, nullptr);
-  }
-  dtFreeCrowd(crowd);
-  dtFreeNavMeshQuery(query);
+  for (auto _ : state) chase.Step(world, kStep);
 }
 BENCHMARK(BM_LevelFrameOnLibraries)->Unit(benchmark::kMicrosecond);
 
