@@ -10,6 +10,8 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "audio/sound_manager.hpp"
+#include "platform/core/random.hpp"
 
 namespace zr {
 
@@ -51,6 +53,9 @@ void ChestsWeapon::OnUpdate() {
   SavedState::Flush();
   ShowOpen(true);
   Messenger::Broadcast(GameEvents::PL_EXIT);
+  if (!m_sound_chest_open.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_chest_open, Random::Range(0.8f, 1.0f));
+  }
 }
 
 void ChestsWeapon::Describe(Fields<ChestsWeapon>& f) {

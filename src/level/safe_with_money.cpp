@@ -11,6 +11,7 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "audio/sound_manager.hpp"
 
 namespace zr {
 
@@ -56,6 +57,9 @@ void SafeWithMoney::PayOut() {
   if (m_sprite_renderer) m_sprite_renderer->SetSprite(m_sprite_open);
   Messenger::Broadcast(GameEvents::CHMONEY, BaseAmount());
   Messenger::Broadcast(GameEvents::TX_GL, GetTransform().Position(), std::to_string(OfferedAmount()));
+  if (!m_sound_money.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_money, Random::Range(0.5f, 1.0f));
+  }
 }
 
 void SafeWithMoney::Describe(Fields<SafeWithMoney>& f) {

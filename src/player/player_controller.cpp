@@ -19,6 +19,8 @@
 #include "player/player_stat.hpp"
 #include "player/target_aim_to_enemy.hpp"
 #include "player/weapon_manager.hpp"
+#include "audio/sound_manager.hpp"
+#include "platform/core/random.hpp"
 
 namespace zr {
 
@@ -257,6 +259,10 @@ void PlayerController::UpdateAnimation() {
     m_animator->Play("Dead");
   } else if (m_rigidbody && m_rigidbody->Velocity().SqrMagnitude() > kRunSqrSpeed) {
     m_animator->Play("Run");
+    // One short footstep at a time, not restarted while it sounds.
+    if (m_is_sound && Time::TimeScale() > 0.1f) {
+      if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundFull("step3", Random::Range(0.8f, 1.0f), 0.1f);
+    }
   } else {
     m_animator->Play("Idle");
   }

@@ -9,6 +9,8 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "audio/sound_manager.hpp"
+#include "platform/core/random.hpp"
 
 namespace zr {
 
@@ -68,6 +70,9 @@ void CannonBall::Explode() {
                                                 nullptr);
   if (damage) damage->SetObjectDamage(side);
   if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
+  if (!m_sound_explosion.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_explosion, Random::Range(0.8f, 1.0f), 0.5f);
+  }
   if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
   destroy_bullet();
 }

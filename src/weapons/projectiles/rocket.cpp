@@ -16,6 +16,8 @@
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "audio/sound_manager.hpp"
+#include "platform/core/random.hpp"
 
 namespace zr {
 
@@ -134,6 +136,9 @@ void Rocket::Hit(Object& other) {
   if (TakeDamage* receiver = ReceiverOf(&other)) {
     m_target_object.Reset(&other);
     receiver->Damage(damage);
+  }
+  if (!m_sound_explosion.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_explosion, Random::Range(0.8f, 1.0f));
   }
   Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
   const Transform& t = GetTransform();
