@@ -65,6 +65,9 @@ void SoundManager::OnLateUpdate() {
     m_last->SetVolume(0.0f);
     m_last->Stop();
     m_last = nullptr;
+    // Both close the same share of their gap each frame, so the new track is about 5 %
+    // short when the old one stops; without this it would stay there for good.
+    if (m_current) m_current->SetVolume(m_music_volume);
   }
 }
 
