@@ -10,6 +10,8 @@
 #include "foundations/saved_game.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/data/object_builder.hpp"
+#include "platform/data/resources.hpp"
 
 namespace fs = std::filesystem;
 
@@ -174,6 +176,33 @@ TEST_F(SoundManagerTest, ASceneStopsTheCurrentTrackWhenMusicIsSwitchedOff) {
   Frames(2);
   EXPECT_FALSE(sounds->MusicSource("music_menu")->IsPlaying());
   EXPECT_EQ(log().size(), 1u);
+}
+
+// A player walks into a boss arena and out through its door.
+TEST_F(SoundManagerTest, ZonesChangeTheMusicOnEntryAndSoundWhenLeft) {
+  engine.SetSceneBuilder([](const std::string& name, Scene& scene) {
+    const auto file = Resources::FindFile("Scenes/" + name, {".json"});
+    return file && ObjectBuilder::LoadScene(*file, scene);
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("sound_zones"));
+  Object* walker = engine.ActiveScene().Find("Walker");
+  Ref<Object> zone(engine.ActiveScene().Find("BossMusic"));
+  ASSERT_TRUE(walker && zone);
+  auto clips = [this] {
+    std::vector<std::string> out;
+    for (const PlayRecord& r : log()) out.push_back(r.clip);
+    return out;
+  };
+  Frames(3);
+  EXPECT_TRUE(log().empty());
+  walker->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+  Frames(5);
+  EXPECT_EQ(clips(), std::vector<std::string>{"music_boss"});
+  // Used once: a zone placed in the scene, not taken from a pool, is destroyed.
+  EXPECT_FALSE(zone);
+  walker->GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+  Frames(5);
+  EXPECT_EQ(clips(), (std::vector<std::string>{"music_boss", "door_close"}));
 }
 
 }  // namespace
