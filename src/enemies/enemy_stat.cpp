@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -14,7 +15,6 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
-#include "audio/sound_manager.hpp"
 #include "platform/render/camera.hpp"
 
 namespace zr {

@@ -1,17 +1,17 @@
 #include "level/chests_weapon.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 

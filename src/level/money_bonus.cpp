@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 

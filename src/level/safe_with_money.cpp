@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
@@ -11,7 +12,6 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "audio/sound_manager.hpp"
 
 namespace zr {
 

@@ -1,12 +1,12 @@
 #include "player/buff_effect.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "player/buff.hpp"
 #include "player/buff_manager.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 

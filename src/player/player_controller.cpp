@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "foundations/saved_game.hpp"
@@ -9,6 +10,7 @@
 #include "platform/core/math_utils.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -19,8 +21,6 @@
 #include "player/player_stat.hpp"
 #include "player/target_aim_to_enemy.hpp"
 #include "player/weapon_manager.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 

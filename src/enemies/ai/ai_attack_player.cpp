@@ -1,12 +1,12 @@
 #include "enemies/ai/ai_attack_player.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 

@@ -1,9 +1,8 @@
 #include "weapons/projectiles/bullet.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
-
 #include "foundations/take_damage.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"

@@ -1,16 +1,16 @@
 #include "weapons/projectiles/cannon_ball.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 

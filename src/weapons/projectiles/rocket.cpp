@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/game_events.hpp"
@@ -9,6 +10,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
@@ -16,8 +18,6 @@
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "audio/sound_manager.hpp"
-#include "platform/core/random.hpp"
 
 namespace zr {
 
