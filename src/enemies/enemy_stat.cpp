@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -14,6 +15,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
+#include "platform/render/camera.hpp"
 
 namespace zr {
 
@@ -47,10 +49,38 @@ void EnemyStat::OnEnable() {
   if (m_take_damage) m_take_damage->DelegateOnDamage.Add(this, &EnemyStat::SlotOnDamage);
   m_health.SetBaseValue(m_authored_health);
   m_health.SetCurrValue(m_health.Value());
+  if (m_is_sound) StartRoutine(Voices());
 }
 
 void EnemyStat::OnDisable() {
   if (m_take_damage) m_take_damage->DelegateOnDamage.Remove(this, &EnemyStat::SlotOnDamage);
+}
+
+void EnemyStat::PlayAnyOf(const std::vector<std::string>& sounds) {
+  if (sounds.empty()) return;
+  if (SoundManager* manager = SoundManager::Get()) {
+    const int pick = Random::Range(0, static_cast<int>(sounds.size()));
+    manager->PlaySoundFull(sounds[static_cast<std::size_t>(pick)], Random::Range(0.9f, 1.0f));
+  }
+}
+
+// Now and then a living enemy groans, when a camera is near enough to hear it.
+Routine EnemyStat::Voices() {
+  co_await Wait(0.5f);
+  const std::vector<Camera*> cameras = Camera::AllCameras();
+  co_await Wait(1.0f);
+  if (m_distance_voices <= 0.0f || !m_is_sound || m_list_sound_voices.empty()) co_return;
+  while (true) {
+    co_await Wait(Random::Range(5.0f, 15.0f));
+    if (m_is_dead) co_return;
+    const Vector3 here = GetTransform().Position();
+    for (Camera* camera : cameras) {
+      if (camera && Vector3::Distance(camera->GetTransform().Position(), here) < m_distance_voices) {
+        PlayAnyOf(m_list_sound_voices);
+        break;
+      }
+    }
+  }
 }
 
 const StatValue& EnemyStat::ArmorFor(Constants::TypeDamage type) const {
@@ -88,7 +118,9 @@ void EnemyStat::SlotOnDamage(DamageBox& damage) {
 
 void EnemyStat::Die(const DamageBox& damage) {
   m_is_dead = true;
+  StopAllRoutines();
   Messenger::Broadcast(GameEvents::KILL, 1);
+  if (m_is_sound) PlayAnyOf(m_list_sound_dead);
 
   const Vector3 position = GetTransform().Position();
   const float rotation = GetTransform().Rotation();

@@ -79,6 +79,10 @@ class EnemyStat : public Component {
   std::vector<std::string> m_list_sound_dead;
 
   float m_authored_health = 0.0f;
+
+  // One entry chosen at random, not restarted while it sounds (pitch 0.9-1).
+  static void PlayAnyOf(const std::vector<std::string>& sounds);
+  Routine Voices();
 };
 
 }  // namespace zr

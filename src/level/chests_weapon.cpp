@@ -1,11 +1,13 @@
 #include "level/chests_weapon.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -51,6 +53,9 @@ void ChestsWeapon::OnUpdate() {
   SavedState::Flush();
   ShowOpen(true);
   Messenger::Broadcast(GameEvents::PL_EXIT);
+  if (!m_sound_chest_open.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_chest_open, Random::Range(0.8f, 1.0f));
+  }
 }
 
 void ChestsWeapon::Describe(Fields<ChestsWeapon>& f) {

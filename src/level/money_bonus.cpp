@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -51,6 +53,9 @@ void MoneyBonus::Collect() {
   // The counter multiplies what it adds; the text shows what it will add.
   const int credited = m_money * ManagerMoney::MONEY_2X * ManagerMoney::MONEY_5X;
   Messenger::Broadcast(GameEvents::TX_GL, here, std::to_string(credited));
+  if (!m_sound_money.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_money, Random::Range(0.5f, 1.0f));
+  }
   if (m_shine) SimplePool::Spawn(m_shine.Get(), here);
   SimplePool::Despawn(GetObject());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
@@ -56,6 +57,9 @@ void SafeWithMoney::PayOut() {
   if (m_sprite_renderer) m_sprite_renderer->SetSprite(m_sprite_open);
   Messenger::Broadcast(GameEvents::CHMONEY, BaseAmount());
   Messenger::Broadcast(GameEvents::TX_GL, GetTransform().Position(), std::to_string(OfferedAmount()));
+  if (!m_sound_money.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_money, Random::Range(0.5f, 1.0f));
+  }
 }
 
 void SafeWithMoney::Describe(Fields<SafeWithMoney>& f) {

@@ -1,6 +1,8 @@
 #include "player/buff_effect.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "player/buff.hpp"
@@ -19,6 +21,9 @@ void BuffEffect::OnTriggerEnter(Collider2D& other) {
   BuffManager* manager = toucher->GetComponent<BuffManager>();
   if (!manager) return;
   manager->AddBuff(m_buff);
+  if (!m_sound.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound, Random::Range(0.5f, 1.0f));
+  }
   if (m_shine) SimplePool::Spawn(m_shine.Get(), GetTransform().Position());
   SimplePool::Despawn(GetObject());
 }

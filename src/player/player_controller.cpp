@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "foundations/saved_game.hpp"
@@ -9,6 +10,7 @@
 #include "platform/core/math_utils.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -257,6 +259,10 @@ void PlayerController::UpdateAnimation() {
     m_animator->Play("Dead");
   } else if (m_rigidbody && m_rigidbody->Velocity().SqrMagnitude() > kRunSqrSpeed) {
     m_animator->Play("Run");
+    // One short footstep at a time, not restarted while it sounds.
+    if (m_is_sound && Time::TimeScale() > 0.1f) {
+      if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundFull("step3", Random::Range(0.8f, 1.0f), 0.1f);
+    }
   } else {
     m_animator->Play("Idle");
   }

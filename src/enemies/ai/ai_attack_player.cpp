@@ -1,8 +1,10 @@
 #include "enemies/ai/ai_attack_player.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
 
@@ -37,6 +39,11 @@ void AIAttackPlayer::OnAttackPlayer() {
   PlayerStat* target = m_target_player.Get();
   if (!target || DistanceToTarget() > m_distance_attack) return;
   if (TakeDamage* receiver = target->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(&m_damage_box);
+  if (!m_is_sound || m_list_sound_kick.empty()) return;
+  if (SoundManager* sounds = SoundManager::Get()) {
+    const int pick = Random::Range(0, static_cast<int>(m_list_sound_kick.size()));
+    sounds->PlaySoundOneShoot(m_list_sound_kick[static_cast<std::size_t>(pick)], Random::Range(0.9f, 1.0f), 0.5f);
+  }
 }
 
 void AIAttackPlayer::OnAttackEnd() {

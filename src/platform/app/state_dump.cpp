@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/audio/audio_system.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
@@ -79,6 +80,12 @@ nlohmann::json StateDump::Build() const {
   }
   nlohmann::json log = nlohmann::json::array();
   for (const auto& line : m_log.Lines()) log.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
+  // The sounds started lately, so a headless run shows what the player would have heard.
+  nlohmann::json sounds = nlohmann::json::array();
+  for (const PlayRecord& r : engine.Module<AudioSystem>().PlayLog()) {
+    sounds.push_back({{"clip", r.clip}, {"pitch", DumpFloat(r.pitch)}, {"volume", DumpFloat(r.volume)},
+                      {"group", r.group}, {"time", r.time}, {"muted", r.muted}, {"one_shot", r.one_shot}});
+  }
   return {{"scene", engine.ActiveScene().Name()},
           {"frame", Time::FrameCount()},
           {"real_time", Time::RealTime()},
@@ -87,6 +94,7 @@ nlohmann::json StateDump::Build() const {
           {"saved_state", std::move(saved)},
           {"objects", std::move(objects)},
           {"events", m_events},
+          {"sounds", std::move(sounds)},
           {"log", std::move(log)}};
 }
 

@@ -17,6 +17,7 @@ void DblGun::MakeShoot(DamageBox* damage) {
   const float a = GunVolley::FlipAngle(*muzzle, m_is_flip);
   FireFrom(*muzzle, a, damage);
   if (Object* second = m_position_gun_2.Get()) FireFrom(*second, a, damage);
+  PlayShootSound();
   ShotFired();
 }
 

@@ -39,6 +39,7 @@ void Gun::MakeShoot(DamageBox* damage) {
   GunVolley::SpawnEffect(m_sparcles.Get(), *muzzle, a);
   GunVolley::Flash(m_spawn_blink.Get(), *muzzle, a);
   GunVolley::SpawnBullet(m_bullet.Get(), *muzzle, a + GunVolley::Spread(m_accuracy_of_fire), damage);
+  GunVolley::PlayShotSound(m_sound_shoot, m_list_sound_shoot, m_is_more_sounds, m_index_sound);
   ShotFired();
 }
 

@@ -29,6 +29,7 @@ class Gun : public MuzzleGun {
 
   bool m_is_more_sounds = false;
   std::vector<std::string> m_list_sound_shoot;
+  int m_index_sound = 0;
   bool m_is_burst_mode = false;
   int m_burst_count = 3;
   float m_burst_shooting_rate = 0.1f;

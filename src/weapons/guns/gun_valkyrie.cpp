@@ -15,6 +15,7 @@ void GunValkyrie::Fire(DamageBox* damage) {
   SpawnMuzzleEffects(*muzzle, a);
   // The fan ignores the spread.
   for (float offset : {-kFanAngle, 0.0f, kFanAngle}) GunVolley::SpawnBullet(m_bullet.Get(), *muzzle, a + offset, damage);
+  PlayShootSound();
   ShotFired();
 }
 

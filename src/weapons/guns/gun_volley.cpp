@@ -1,5 +1,7 @@
 #include "weapons/guns/gun_volley.hpp"
 
+#include "audio/sound_manager.hpp"
+
 #include "level/blink_point_light.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
@@ -48,5 +50,19 @@ void GunVolley::Flash(BlinkPointLight* blink, const Object& muzzle, float angle)
 }
 
 float GunVolley::Spread(float accuracy) { return Random::Range(-accuracy, accuracy); }
+
+void GunVolley::PlayShotSound(const std::string& single, const std::vector<std::string>& list, bool in_turn,
+                              int& index) {
+  SoundManager* sounds = SoundManager::Get();
+  if (!sounds) return;
+  if (in_turn) {
+    if (list.empty()) return;
+    if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+    sounds->PlaySound(list[static_cast<std::size_t>(index)], Random::Range(0.9f, 1.0f));
+    index = (index + 1) % static_cast<int>(list.size());
+  } else if (!single.empty()) {
+    sounds->PlaySoundOneShoot(single, Random::Range(0.5f, 1.0f));
+  }
+}
 
 }  // namespace zr

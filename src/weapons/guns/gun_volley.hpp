@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/object.hpp"
@@ -31,6 +32,11 @@ class GunVolley {
   static void Flash(BlinkPointLight* blink, const Object& muzzle, float angle);
   // A uniform spread in [-accuracy, +accuracy] degrees.
   static float Spread(float accuracy);
+  // The volley's sound: with `in_turn` and a non-empty list, the list's entries one
+  // after the other (restarted, pitch 0.9-1; `index` moves on and wraps); otherwise
+  // `single` on top of any shot still sounding (pitch 0.5-1). Empty names play nothing.
+  static void PlayShotSound(const std::string& single, const std::vector<std::string>& list, bool in_turn,
+                            int& index);
 };
 
 }  // namespace zr

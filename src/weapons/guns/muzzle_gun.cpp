@@ -36,4 +36,9 @@ void MuzzleGun::SpawnMuzzleEffects(Object& muzzle, float angle) {
   GunVolley::Flash(m_spawn_blink.Get(), muzzle, angle);
 }
 
+void MuzzleGun::PlayShootSound() {
+  int unused_index = 0;
+  GunVolley::PlayShotSound(m_sound_shoot, {}, false, unused_index);
+}
+
 }  // namespace zr

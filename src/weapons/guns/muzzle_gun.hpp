@@ -30,6 +30,8 @@ class MuzzleGun : public AbstractGun {
   virtual void Fire(DamageBox* damage) = 0;
   // The muzzle fire (attached to the muzzle), sparks and light of a volley.
   void SpawnMuzzleEffects(Object& muzzle, float angle);
+  // The volley's one-shot sound, pitch 0.5-1.
+  void PlayShootSound();
 
   Ref<Object> m_bullet;
   Ref<Object> m_fire_shoot;

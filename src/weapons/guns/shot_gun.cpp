@@ -24,6 +24,7 @@ void ShotGun::Fire(DamageBox* damage) {
   for (int i = 0; i < m_count_bullet; ++i) {
     GunVolley::SpawnBullet(m_bullet.Get(), *muzzle, a + GunVolley::Spread(m_accuracy_of_fire), damage);
   }
+  PlayShootSound();
   ShotFired();
 }
 

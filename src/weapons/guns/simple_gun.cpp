@@ -61,10 +61,15 @@ void SimpleGun::FireFrom(Object& muzzle, float angle, DamageBox* damage) {
   GunVolley::SpawnBullet(m_bullet.Get(), muzzle, angle + GunVolley::Spread(m_accuracy_of_fire), damage);
 }
 
+void SimpleGun::PlayShootSound() {
+  GunVolley::PlayShotSound(m_sound_shoot, m_list_sound_shoot, m_is_more_sounds, m_index_sound);
+}
+
 void SimpleGun::MakeShoot(DamageBox* damage) {
   Object* muzzle = m_position_gun.Get();
   if (!muzzle) return;
   FireFrom(*muzzle, GunVolley::FlipAngle(*muzzle, m_is_flip), damage);
+  PlayShootSound();
   ShotFired();
 }
 

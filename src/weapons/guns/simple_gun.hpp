@@ -44,6 +44,7 @@ class SimpleGun : public Component {
   virtual void MakeShoot(DamageBox* damage);
   // Steps 2-5 of a volley at one muzzle, turned by `angle` plus the spread.
   void FireFrom(Object& muzzle, float angle, DamageBox* damage);
+  void PlayShootSound();
 
   Ref<Object> m_position_gun;
   Ref<BlinkPointLight> m_spawn_blink;
@@ -59,6 +60,7 @@ class SimpleGun : public Component {
   Ref<Object> m_blink;
   bool m_is_more_sounds = false;
   std::vector<std::string> m_list_sound_shoot;
+  int m_index_sound = 0;
   float m_shoot_cooldown = 0.0f;
   bool m_is_burst_mode = false;
   int m_burst_count = 3;

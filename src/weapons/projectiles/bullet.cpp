@@ -1,6 +1,8 @@
 #include "weapons/projectiles/bullet.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/take_damage.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -56,8 +58,10 @@ void Bullet::HandleContact(Object& other, const Collider2D* other_collider, bool
   if (receiver) {
     if (IgnoresContact(other)) return;
     if (!solid && other_collider && IgnoresTriggerOn(*other_collider)) return;
+    PlayHitSound(m_sound_body_shoot, solid ? 1.0f : 0.5f);
     OnHitReceiver(*receiver, other, solid);
   } else {
+    PlayHitSound(m_sound_explosion, solid ? 0.5f : 1.0f);
     OnHitScenery(solid);
   }
 }
@@ -71,6 +75,15 @@ void Bullet::OnHitReceiver(TakeDamage& receiver, Object& /*other*/, bool /*solid
 void Bullet::OnHitScenery(bool /*solid*/) {
   SpawnSceneryEffect();
   if (!IsReflection()) destroy_bullet();
+}
+
+// A solid hit sounds the body fully and the scenery softly; a trigger overlap the other
+// way round. `share` scales the sound volume of the settings.
+void Bullet::PlayHitSound(const std::string& sound, float share) {
+  if (sound.empty()) return;
+  if (SoundManager* sounds = SoundManager::Get()) {
+    sounds->PlaySoundOneShoot(sound, Random::Range(0.8f, 1.0f), sounds->GetSoundVolume() * share);
+  }
 }
 
 void Bullet::DeliverDamage(TakeDamage& receiver) { receiver.Damage(Damage()); }

@@ -66,6 +66,7 @@ class Bullet : public AbstractBullet {
 
  private:
   void HandleContact(Object& other, const Collider2D* other_collider, bool solid);
+  void PlayHitSound(const std::string& sound, float share);
 };
 
 }  // namespace zr

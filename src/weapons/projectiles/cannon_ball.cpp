@@ -1,9 +1,11 @@
 #include "weapons/projectiles/cannon_ball.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -68,6 +70,9 @@ void CannonBall::Explode() {
                                                 nullptr);
   if (damage) damage->SetObjectDamage(side);
   if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
+  if (!m_sound_explosion.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_explosion, Random::Range(0.8f, 1.0f), 0.5f);
+  }
   if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
   destroy_bullet();
 }

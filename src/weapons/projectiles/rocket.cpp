@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/game_events.hpp"
@@ -9,6 +10,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
@@ -134,6 +136,9 @@ void Rocket::Hit(Object& other) {
   if (TakeDamage* receiver = ReceiverOf(&other)) {
     m_target_object.Reset(&other);
     receiver->Damage(damage);
+  }
+  if (!m_sound_explosion.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_explosion, Random::Range(0.8f, 1.0f));
   }
   Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
   const Transform& t = GetTransform();
