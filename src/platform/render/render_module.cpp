@@ -92,37 +92,27 @@ void RenderModule::DrawCamera(const Camera& camera) {
   std::vector<Item> items;
   items.reserve(m_sprites.size() + m_particles.size() + m_world.size());
   constexpr float kUnsorted = -std::numeric_limits<float>::infinity();
+  auto add = [&](Item::Kind kind, void* ptr, const std::string& layer, int order, float y_key, std::uint64_t sequence) {
+    Item it;
+    it.layer = m_layers.Order(layer);
+    it.order = order;
+    it.y_key = y_key;
+    it.sequence = sequence;
+    it.kind = kind;
+    it.ptr = ptr;
+    items.push_back(it);
+  };
   for (const auto& e : m_sprites) {
     SpriteRenderer* s = e.item;
     if (!s->GetSprite() || s->GetColor().a <= 0.0f) continue;
-    Item it;
-    it.layer = m_layers.Order(s->SortingLayer());
-    it.order = s->SortingOrder();
-    it.y_key = s->SortByY() ? -s->GetTransform().Position().y : kUnsorted;
-    it.sequence = e.sequence;
-    it.kind = Item::Kind::Sprite;
-    it.ptr = s;
-    items.push_back(it);
+    add(Item::Kind::Sprite, s, s->SortingLayer(), s->SortingOrder(),
+        s->SortByY() ? -s->GetTransform().Position().y : kUnsorted, e.sequence);
   }
   for (const auto& e : m_particles) {
-    Item it;
-    it.layer = m_layers.Order(e.item->SortingLayer());
-    it.order = e.item->SortingOrder();
-    it.y_key = kUnsorted;
-    it.sequence = e.sequence;
-    it.kind = Item::Kind::Particles;
-    it.ptr = e.item;
-    items.push_back(it);
+    add(Item::Kind::Particles, e.item, e.item->SortingLayer(), e.item->SortingOrder(), kUnsorted, e.sequence);
   }
   for (const auto& e : m_world) {
-    Item it;
-    it.layer = m_layers.Order(e.item->SortingLayerName());
-    it.order = e.item->SortingOrderValue();
-    it.y_key = kUnsorted;
-    it.sequence = e.sequence;
-    it.kind = Item::Kind::World;
-    it.ptr = e.item;
-    items.push_back(it);
+    add(Item::Kind::World, e.item, e.item->SortingLayerName(), e.item->SortingOrderValue(), kUnsorted, e.sequence);
   }
   std::sort(items.begin(), items.end(), DrawsBefore);
   for (const Item& it : items) {
