@@ -212,9 +212,9 @@ void Engine::MarkDestroyPending(Object& o) {
 void Engine::Destroy(Object* object) {
   if (!object || object->m_destroy_pending) return;
   m_destroy_objects.emplace_back(object);
-  // Only the flag on the object itself: the subtree is marked when it is torn down,
-  // but contacts and lookups already see it as going.
-  object->m_destroy_pending = true;
+  // The whole subtree reads as going at once, so contacts on a child's collider stop
+  // in this frame too.
+  MarkDestroyPending(*object);
 }
 
 void Engine::Destroy(Component* component) {

@@ -123,6 +123,16 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "requested"), g_calls.end());
 }
 
+TEST_F(LifecycleTest, ARequestedDestroyMarksTheWholeSubtreeAtOnce) {
+  Object* parent = engine.CreateObject("parent");
+  Object* child = engine.CreateObject("child", parent);
+  auto* r = child->AddComponent<Recorder>();
+  engine.Destroy(parent);
+  // Contact dispatch checks these before the teardown at the end of the frame.
+  EXPECT_TRUE(child->IsDestroyed());
+  EXPECT_TRUE(r->IsDestroyed());
+}
+
 TEST_F(LifecycleTest, RemovingAComponentKeepsTheOthers) {
   Object* o = engine.CreateObject("o");
   auto* gone = o->AddComponent<Recorder>();
