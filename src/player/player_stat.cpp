@@ -48,8 +48,8 @@ void PlayerStat::OnEnable() {
 }
 
 void PlayerStat::OnStart() {
-  if (m_type_player == TypePlayer::PLAYERONE) m_player_stat_one.Reset(this);
-  if (m_type_player == TypePlayer::PLAYERTWO) m_player_stat_two.Reset(this);
+  if (m_type_player == TypePlayer::PLAYERONE) m_player_stat_one->Reset(this);
+  if (m_type_player == TypePlayer::PLAYERTWO) m_player_stat_two->Reset(this);
 }
 
 void PlayerStat::OnDisable() {
@@ -58,8 +58,8 @@ void PlayerStat::OnDisable() {
 }
 
 void PlayerStat::OnDestroy() {
-  if (m_player_stat_one.Raw() == this) m_player_stat_one.Reset(nullptr);
-  if (m_player_stat_two.Raw() == this) m_player_stat_two.Reset(nullptr);
+  if (m_player_stat_one->Raw() == this) m_player_stat_one->Reset(nullptr);
+  if (m_player_stat_two->Raw() == this) m_player_stat_two->Reset(nullptr);
 }
 
 void PlayerStat::SlotOnDamage(DamageBox& damage) {
