@@ -62,7 +62,7 @@ void PlayerStat::OnDestroy() {
   if (m_player_stat_two->Raw() == this) m_player_stat_two->Reset(nullptr);
 }
 
-void PlayerStat::SlotOnDamage(DamageBox& damage) {
+void PlayerStat::SlotOnDamage(const DamageBox& damage) {
   if (!damage.HurtsPlayers() || m_is_immortal || m_is_dead) return;
   float d = damage.Damage() - m_armor.Value();
   if (d < 0.0f) d = 1.0f;

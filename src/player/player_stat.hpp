@@ -46,7 +46,7 @@ class PlayerStat : public Component {
   SpriteRenderer* GetBodySprite() const { return m_body_sprite.Get(); }
 
   // The subscriber of the damage receiver: sides, immunity, armour, texts, blood, death.
-  void SlotOnDamage(DamageBox& damage);
+  void SlotOnDamage(const DamageBox& damage);
   // The stat of a type; none for a type this block does not hold.
   StatValue* GetStat(StatType type);
   // Each modifier goes to (leaves) the stat of its type; unknown types are skipped.

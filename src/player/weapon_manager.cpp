@@ -241,7 +241,7 @@ void WeaponManager::Shoot() {
   // The packet is the weapon asset's, shared by everyone holding it: credit this shot to us.
   packet.SetFromObject(GetObject());
   // The shot that empties the tank is still fired.
-  gun->Shoot(&packet);
+  gun->Shoot(packet);
 }
 
 void WeaponManager::NextWeapons(TypePlayer type_player) {
