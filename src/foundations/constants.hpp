@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundations/stat_type.hpp"
+#include "platform/core/per_run.hpp"
 
 namespace zr {
 
@@ -34,11 +35,11 @@ class Constants {
   };
   enum class EyeDir : int { LEFT = 0, RIGHT = 1 };
 
-  // Run-wide flags, reset only by a new start of the program.
-  static inline bool IS_TWO_PLAYER = false;
+  // Run-wide flags, kept by the running engine.
+  static inline PerRun<bool, struct IsTwoPlayerTag> IS_TWO_PLAYER{false};
   // While set, players can neither move, aim, shoot nor release the super weapon.
-  static inline bool IS_BLOCK_CONTROLL = false;
-  static inline Device DEVICE = Device::MOBILE;
+  static inline PerRun<bool, struct IsBlockControllTag> IS_BLOCK_CONTROLL{false};
+  static inline PerRun<Device, struct DeviceTag> DEVICE{Device::MOBILE};
   // Reserved for a network player's name.
   static inline std::string NET_NAME_PLAYER;
 
