@@ -1,0 +1,27 @@
+#include "weapons/super/super_grenade.hpp"
+
+#include "foundations/common_functions.hpp"
+#include "platform/core/simple_pool.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(SuperGrenade);
+
+void SuperGrenade::Describe(Fields<SuperGrenade>& f) {
+  f.Base<SuperProjectile>();
+  f("m_anim_explosion", &SuperGrenade::m_anim_explosion)
+   ("m_damage_box", &SuperGrenade::m_damage_box)
+   ("m_is_reflection", &SuperGrenade::m_is_reflection);
+}
+
+void SuperGrenade::Expire() {
+  SoundAndShake();
+  const Transform& t = GetTransform();
+  if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
+  // The blast works on a copy, so the packet the grenade carries never changes.
+  DamageBox blast = m_damage_box;
+  CommonFunctions::ExplosionDamageAndForceALL(m_explosion_force, t.Position(), m_explosion_radius, &blast, true);
+  ReturnToPool();
+}
+
+}  // namespace zr
