@@ -48,8 +48,8 @@ void PlayerStat::OnEnable() {
 }
 
 void PlayerStat::OnStart() {
-  if (m_type_player == TypePlayer::PLAYERONE) m_player_stat_one.Reset(this);
-  if (m_type_player == TypePlayer::PLAYERTWO) m_player_stat_two.Reset(this);
+  if (m_type_player == TypePlayer::PLAYERONE) m_player_stat_one->Reset(this);
+  if (m_type_player == TypePlayer::PLAYERTWO) m_player_stat_two->Reset(this);
 }
 
 void PlayerStat::OnDisable() {
@@ -58,11 +58,11 @@ void PlayerStat::OnDisable() {
 }
 
 void PlayerStat::OnDestroy() {
-  if (m_player_stat_one.Raw() == this) m_player_stat_one.Reset(nullptr);
-  if (m_player_stat_two.Raw() == this) m_player_stat_two.Reset(nullptr);
+  if (m_player_stat_one->Raw() == this) m_player_stat_one->Reset(nullptr);
+  if (m_player_stat_two->Raw() == this) m_player_stat_two->Reset(nullptr);
 }
 
-void PlayerStat::SlotOnDamage(DamageBox& damage) {
+void PlayerStat::SlotOnDamage(const DamageBox& damage) {
   if (!damage.HurtsPlayers() || m_is_immortal || m_is_dead) return;
   float d = damage.Damage() - m_armor.Value();
   if (d < 0.0f) d = 1.0f;
