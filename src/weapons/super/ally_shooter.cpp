@@ -86,7 +86,7 @@ void AllyShooter::Aim(float delta_time) {
   }
   if (std::fabs(e) > kTurnThreshold) t.SetRotation(math::MoveTowardsAngle(t.Rotation(), a, step));
   if (std::fabs(e) < kFireThreshold && m_gun && EnemySight::IsLineOfFireClear(Flat(*GetObject()), Flat(*target))) {
-    m_gun->Shoot(&m_damage_box);
+    m_gun->Shoot(m_damage_box);
   }
 }
 

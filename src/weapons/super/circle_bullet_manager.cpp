@@ -29,7 +29,7 @@ void CircleBulletManager::Ring() {
   for (int k = 1; k <= kRingBullets; ++k) {
     Object* bullet = SimplePool::Spawn(m_bullet.Get(), t.Position(), t.Rotation() + kBulletStep * k + m_offset);
     if (AbstractBullet* projectile = bullet ? bullet->GetComponent<AbstractBullet>() : nullptr) {
-      projectile->SetDamage(&m_damage_box);
+      projectile->SetDamage(m_damage_box);
     }
   }
   PlayShotSound(m_sound_shoot);

@@ -18,9 +18,7 @@ void SuperGrenade::Expire() {
   SoundAndShake();
   const Transform& t = GetTransform();
   if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
-  // The blast works on a copy, so the packet the grenade carries never changes.
-  DamageBox blast = m_damage_box;
-  CommonFunctions::ExplosionDamageAndForceALL(m_explosion_force, t.Position(), m_explosion_radius, &blast, true);
+  CommonFunctions::ExplosionDamageAndForceALL(m_explosion_force, t.Position(), m_explosion_radius, &m_damage_box, true);
   ReturnToPool();
 }
 

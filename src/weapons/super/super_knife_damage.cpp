@@ -92,7 +92,7 @@ void SuperKnifeDamage::Touch(Object& other) {
   TakeDamage* receiver = other.GetComponent<TakeDamage>();
   if (!receiver) return;
   if (other.CompareTag("Enemy")) {
-    receiver->Damage(&m_damage_box);
+    receiver->Damage(m_damage_box);
     if (!m_sound_kick.empty()) {
       if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_kick, Random::Range(0.8f, 1.0f));
     }

@@ -25,7 +25,7 @@ void SuperRocketManager::Activate() { RestartVolleys(kSalvoTime, kShotInterval, 
 void SuperRocketManager::Launch() {
   Object* rocket = LaunchFromAim(m_rocket.Get(), m_aim_rot.Get(), m_is_flip);
   if (AbstractBullet* projectile = rocket ? rocket->GetComponent<AbstractBullet>() : nullptr) {
-    projectile->SetDamage(&m_damage_box);
+    projectile->SetDamage(m_damage_box);
   }
   PlayShotSound(m_sound_shoot);
 }

@@ -65,7 +65,7 @@ void SuperSaw::OnTriggerEnter(Collider2D& other) {
 void SuperSaw::HitBody(TakeDamage& receiver, float volume) {
   // Blood number and sound first: the hit may take the body out of play.
   const int n = receiver.NuberBlood();
-  receiver.Damage(&m_damage_box);
+  receiver.Damage(m_damage_box);
   PlayOneShot(m_sound_body_shoot, volume);
   const bool has_blood = n > 0 && n <= static_cast<int>(m_list_blood_body.size()) && m_list_blood_body[n - 1];
   SpawnAtSaw(has_blood ? m_list_blood_body[n - 1].Get() : m_anim_body_explosion.Get());

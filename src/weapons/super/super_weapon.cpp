@@ -96,7 +96,7 @@ Routine SuperWeapon::Volleys(float duration, float interval, std::function<void(
   }
 }
 
-int SuperWeapon::HurtEnemiesAround(Vector3 centre, float radius, DamageBox& packet) {
+int SuperWeapon::HurtEnemiesAround(Vector3 centre, float radius, const DamageBox& packet) {
   const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
   int hits = 0;
   for (Collider2D* collider : Physics2D::OverlapCircleAll({centre.x, centre.y}, radius, mask)) {
@@ -104,7 +104,7 @@ int SuperWeapon::HurtEnemiesAround(Vector3 centre, float radius, DamageBox& pack
     if (!collider->IsInPlay()) continue;
     TakeDamage* receiver = collider->GetObject()->GetComponent<TakeDamage>();
     if (!receiver) continue;
-    receiver->Damage(&packet);
+    receiver->Damage(packet);
     ++hits;
   }
   return hits;

@@ -38,7 +38,7 @@ class SuperWeapon : public Component {
 
   // Hands `packet` to the damage receiver of every "Enemy" collider within `radius`
   // of `centre` (once per collider); the number of hits.
-  static int HurtEnemiesAround(Vector3 centre, float radius, DamageBox& packet);
+  static int HurtEnemiesAround(Vector3 centre, float radius, const DamageBox& packet);
 
   static void Describe(Fields<SuperWeapon>& f);
 
