@@ -52,6 +52,21 @@ void SetHalfWidth(Camera* cam) {
   cam->SetRect(r);
 }
 
+// The rigs may be parts of the level's own tree, which is still switching on while the
+// controller is created, so the tree is searched as well as the active scene.
+Object* FindInTree(Object& root, std::string_view tag) {
+  if (root.CompareTag(tag)) return &root;
+  for (Object* child : root.Children()) {
+    if (Object* found = FindInTree(*child, tag)) return found;
+  }
+  return nullptr;
+}
+
+Object* FindTagged(Object& root, std::string_view tag) {
+  if (Object* found = Engine::Current().FindWithTag(tag)) return found;
+  return FindInTree(root, tag);
+}
+
 void SetActive(Object* o, bool active) {
   if (o) o->SetActive(active);
 }
@@ -74,8 +89,8 @@ void LevelManager::OnCreate() {
     language->LoadLevel(scene);
     if (!language->LevelUI()) language->LoadLevelUI();
   }
-  m_camera_control_1.Reset(Engine::Current().FindWithTag("Cam_1"));
-  m_camera_control_2.Reset(Engine::Current().FindWithTag("Cam_2"));
+  m_camera_control_1.Reset(FindTagged(*GetObject(), "Cam_1"));
+  m_camera_control_2.Reset(FindTagged(*GetObject(), "Cam_2"));
   if (Button* pause = m_button_pause.Get()) pause->OnClick().Add(this, &LevelManager::ShowPause);
   LayOutCameras();
   LayOutScreen();
