@@ -307,7 +307,7 @@ Routine LevelManager::LevelComplete() {
   if (SavedGame::ProgressLevel() == level) {
     SavedGame::SetProgressLevel(level + 1);
     // Written at once: a game killed on the way to the next scene keeps the win.
-    if (!SavedState::Flush()) Log::Error("LevelManager: the progress could not be saved");
+    if (SavedState::Store().IsOpen() && !SavedState::Flush()) Log::Error("LevelManager: the progress could not be saved");
   }
   co_await Wait(kBeforeFadeOut);
   auto next = [level] {
