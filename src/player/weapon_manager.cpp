@@ -55,13 +55,11 @@ void WeaponManager::OnEnable() {
   m_is_reload_energy = false;
   Messenger::AddListener(GameEvents::NEXT_WEAPONS, this, &WeaponManager::NextWeapons);
   Messenger::AddListener(GameEvents::SET_CURR_WEAPONS, this, &WeaponManager::SetCurrWeapons);
-  Messenger::AddListener(GameEvents::NEXT_LEVEL, this, &WeaponManager::NextLevel);
 }
 
 void WeaponManager::OnDisable() {
   Messenger::RemoveListener(GameEvents::NEXT_WEAPONS, this, &WeaponManager::NextWeapons);
   Messenger::RemoveListener(GameEvents::SET_CURR_WEAPONS, this, &WeaponManager::SetCurrWeapons);
-  Messenger::RemoveListener(GameEvents::NEXT_LEVEL, this, &WeaponManager::NextLevel);
 }
 
 void WeaponManager::OnDestroy() {
@@ -251,7 +249,5 @@ void WeaponManager::NextWeapons(TypePlayer type_player) {
 void WeaponManager::SetCurrWeapons(int slot, TypePlayer type_player) {
   if (type_player == m_type_pl) SetCurrWeapon(slot, true);
 }
-
-void WeaponManager::NextLevel() {}
 
 }  // namespace zr

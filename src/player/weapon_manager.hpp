@@ -57,7 +57,6 @@ class WeaponManager : public Component {
   // Bus handlers; each acts only for this manager's own player.
   void NextWeapons(TypePlayer type_player);
   void SetCurrWeapons(int slot, TypePlayer type_player);
-  void NextLevel();
 
   Transform* GetGunTransform() const;
   WeaponItem* GetCurrWeapoItem() const { return m_curr_item; }
