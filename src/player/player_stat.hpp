@@ -65,8 +65,9 @@ class PlayerStat : public Component {
   static inline PerRun<Ref<PlayerStat>, struct PlayerStatOneTag> m_player_stat_one;
   static inline PerRun<Ref<PlayerStat>, struct PlayerStatTwoTag> m_player_stat_two;
 
+  void Register();
   void Die();
-  void SpawnDecal(const Object* decal) const;
+  Object* SpawnDecal(const Object* decal) const;
 
   TypePlayer m_type_player = TypePlayer::PLAYERONE;
   StatValue m_health{StatType::HEALTH};
