@@ -25,8 +25,11 @@ class WayPoint : public Component {
   WayPoint* Bridge() const { return m_bridge.Get(); }
   void SetPrev(WayPoint* prev) { m_prev.Reset(prev); }
   void SetNext(WayPoint* next) { m_next.Reset(next); }
+  void SetBridge(WayPoint* bridge) { m_bridge.Reset(bridge); }
   StateWayPoint GetStateWayPoint() const { return m_state_way_point; }
+  void SetStateWayPoint(StateWayPoint state) { m_state_way_point = state; }
   float WaitSecond1() const { return m_wait_second_1; }
+  void SetWaitSecond1(float seconds) { m_wait_second_1 = seconds; }
 
   static void Describe(Fields<WayPoint>& f);
 

@@ -56,7 +56,7 @@ Routine BarrelExplosion::WaitAndExplode() {
 }
 
 void BarrelExplosion::FastBoomNotDamage() {
-  if (!IsActiveAndEnabled()) return;
+  if (!IsActiveAndEnabled() || IsDestroyed()) return;
   m_is_destroy = true;
   HazardBlast::Show(GetTransform().Position(), m_anim_explosion.Get(), m_sound_expl);
   SimplePool::Despawn(GetObject());
