@@ -91,7 +91,7 @@ const StatValue& EnemyStat::ArmorFor(Constants::TypeDamage type) const {
   }
 }
 
-void EnemyStat::SlotOnDamage(DamageBox& damage) {
+void EnemyStat::SlotOnDamage(const DamageBox& damage) {
   if (!damage.HurtsEnemies() || m_is_dead) return;
   const float dealt =
       DamageBox::CalcDamageAndDefence(damage.Damage(), ArmorFor(damage.GetTypeDamage()).Value(), damage.PierceArmor());

@@ -45,7 +45,7 @@ class BossArena : public ZombieYard {
     box.SetDamage(damage);
     box.SetObjectDamage(Constants::ObjectDamage::ENEMY);
     box.SetPierceArmor(100);
-    o->GetComponent<TakeDamage>()->Damage(&box);
+    o->GetComponent<TakeDamage>()->Damage(box);
   }
   // The projectiles in play, and their bearings.
   std::vector<float> Shots() const {
@@ -129,7 +129,8 @@ TEST_F(BossArena, ARingIsNineteenShotsTwentyDegreesApartTurningFiveEachVolley) {
   Object* origin = engine.CreateObject("Mouth");
   RingVolley ring;
   DamageBox packet;
-  ring.Fire(bullet, *origin, 0.0f, &packet);
+  packet.SetDamage(4);
+  ring.Fire(bullet, *origin, 0.0f, packet);
   std::vector<int> bearings;
   for (float b : Shots()) bearings.push_back(static_cast<int>(std::lround(std::fmod(b + 720.0f, 360.0f))));
   ASSERT_EQ(bearings.size(), 19u);
@@ -139,11 +140,14 @@ TEST_F(BossArena, ARingIsNineteenShotsTwentyDegreesApartTurningFiveEachVolley) {
   for (int a = 20; a <= 340; a += 20) expected.push_back(a);
   expected.insert(expected.begin() + 1, 20);
   EXPECT_EQ(bearings, expected);
-  for (const Bullet* b : engine.FindObjectsOfType<Bullet>()) EXPECT_EQ(b->Damage(), &packet);
+  for (const Bullet* b : engine.FindObjectsOfType<Bullet>()) {
+    ASSERT_NE(b->Damage(), nullptr);
+    EXPECT_FLOAT_EQ(b->Damage()->Damage(), packet.Damage());  // each carries its own copy
+  }
 
   std::vector<float> offsets{ring.Offset()};
   for (int volley = 2; volley <= 22; ++volley) {
-    ring.Fire(nullptr, *origin, 0.0f, &packet);
+    ring.Fire(nullptr, *origin, 0.0f, packet);
     offsets.push_back(ring.Offset());
   }
   EXPECT_FLOAT_EQ(offsets[0], 5.0f);    // the second volley's turn
@@ -249,7 +253,7 @@ TEST_F(BossArena, LosingItsPreyMidBiteSendsItWandering) {
   DamageBox kill;
   kill.SetDamage(1e6f);
   kill.SetObjectDamage(Constants::ObjectDamage::PLAYER);
-  player->GetObject()->GetComponent<TakeDamage>()->Damage(&kill);
+  player->GetObject()->GetComponent<TakeDamage>()->Damage(kill);
   ASSERT_TRUE(player->IsDead());
   ASSERT_TRUE(RunUntil(1.5, [&] { return boss->GetCurrState() != State::KICK_PLAYER_ALL_THE_TIME; }));
   EXPECT_NE(boss->GetCurrState(), State::KICK_PLAYER_ALL_THE_TIME);

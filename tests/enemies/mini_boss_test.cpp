@@ -78,7 +78,7 @@ TEST_F(MiniBossNest, EggsCountAsEnemiesAndWakeOutOfStep) {
   DamageBox shot;
   shot.SetDamage(1000);
   shot.SetObjectDamage(Constants::ObjectDamage::ENEMY);
-  eggs[2]->GetComponent<TakeDamage>()->Damage(&shot);
+  eggs[2]->GetComponent<TakeDamage>()->Damage(shot);
   EXPECT_EQ(enemies->Children().size(), 5u);
 }
 

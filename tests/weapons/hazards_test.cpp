@@ -53,7 +53,7 @@ class Hazards : public ZombieYard {
     DamageBox box;
     box.SetDamage(damage);
     box.SetObjectDamage(Constants::ObjectDamage::ENEMY);
-    o->GetComponent<TakeDamage>()->Damage(&box);
+    o->GetComponent<TakeDamage>()->Damage(box);
   }
   // Placed objects are not pooled: going back to the pool destroys them.
   static bool InPlay(const Ref<Object>& o) { return o && o->ActiveInHierarchy(); }

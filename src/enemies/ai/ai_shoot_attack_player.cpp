@@ -59,7 +59,7 @@ void AIShootAttackPlayer::AimAndShoot() {
     slot_transform.SetRotation(
         math::MoveTowardsAngle(slot_transform.Rotation(), wanted - mirror, m_move_rot_gun * Time::DeltaTime()));
   }
-  if (error < kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(&m_damage_box);
+  if (error < kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(m_damage_box);
 }
 
 bool AIShootAttackPlayer::IsShotClear(Vector3 target_point) const {

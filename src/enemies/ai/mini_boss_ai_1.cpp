@@ -36,7 +36,7 @@ Routine MiniBossAi_1::Rings() {
   while (true) {
     if (m_state_attack == StateAttack::MOVE_TO_PLAYER) {
       const Object* origin = m_pos_bullet ? m_pos_bullet.Get() : GetObject();
-      m_ring.Fire(m_bullet.Get(), *origin, GetTransform().Rotation(), &m_bullet_damage_box);
+      m_ring.Fire(m_bullet.Get(), *origin, GetTransform().Rotation(), m_bullet_damage_box);
       if (!m_sound_shoot.empty()) {
         if (SoundManager* sounds = SoundManager::Get()) {
           sounds->PlaySoundOneShoot(m_sound_shoot, Random::Range(0.5f, 1.0f));

@@ -333,10 +333,10 @@ void BossDaviZezo::ShootOnce(bool ring) {
   const float rotation = GetTransform().Rotation();
   GunVolley::SpawnEffect(m_muzzle_shoot.Get(), *origin, static_cast<float>(Random::Range(-180, 180)));
   if (ring) {
-    m_ring.Fire(m_bullet.Get(), *origin, rotation, &m_damage_box);
+    m_ring.Fire(m_bullet.Get(), *origin, rotation, m_damage_box);
   } else {
     const float turn = rotation - origin->GetTransform().Rotation() + static_cast<float>(Random::Range(0, 360));
-    GunVolley::SpawnBullet(m_bullet.Get(), *origin, turn, &m_damage_box);
+    GunVolley::SpawnBullet(m_bullet.Get(), *origin, turn, m_damage_box);
   }
   if (m_sound_shoot.empty()) return;
   if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_shoot, Random::Range(0.5f, 1.0f));

@@ -5,7 +5,7 @@
 
 namespace zr {
 
-void RingVolley::Fire(const Object* bullet, const Object& origin, float rotation, DamageBox* damage) {
+void RingVolley::Fire(const Object* bullet, const Object& origin, float rotation, const DamageBox& damage) {
   // GunVolley turns from the origin's own rotation; the ring turns from `rotation`.
   const float base = rotation - origin.GetTransform().Rotation();
   for (int i = 1; i <= kCount; ++i) {

@@ -18,7 +18,7 @@ class RingVolley {
 
   // Fires one ring of pooled `bullet` copies from `origin`, each carrying `damage`,
   // turned from `rotation`; then turns the next ring.
-  void Fire(const Object* bullet, const Object& origin, float rotation, DamageBox* damage);
+  void Fire(const Object* bullet, const Object& origin, float rotation, const DamageBox& damage);
   void Reset() { m_offset = 0.0f; }
   float Offset() const { return m_offset; }
 

@@ -39,7 +39,7 @@ void BarrelExplosion::OnDisable() {
   }
 }
 
-void BarrelExplosion::SlotOnDamage(DamageBox& damage) {
+void BarrelExplosion::SlotOnDamage(const DamageBox& damage) {
   m_health -= damage.Damage();
   if (m_health > 0.0f || m_is_destroy) return;
   m_is_destroy = true;

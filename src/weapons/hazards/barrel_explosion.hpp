@@ -24,7 +24,7 @@ class BarrelExplosion : public Component {
   void OnDisable() override;
 
   // The subscriber of the barrel's damage receiver.
-  void SlotOnDamage(DamageBox& damage);
+  void SlotOnDamage(const DamageBox& damage);
   // Scripted scenes blow the barrel up at once without hurting anybody; a barrel
   // that is not in play any more ignores it.
   void FastBoomNotDamage();

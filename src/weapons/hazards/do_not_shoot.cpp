@@ -29,7 +29,7 @@ void DoNotShoot::OnTriggerEnter(Collider2D& other) {
   m_is_activate = true;
   for (const Ref<TakeDamage>& ref : m_take_damage) {
     // A receiver may have gone with an earlier one's death.
-    if (TakeDamage* receiver = ref.Get(); receiver && receiver->IsActiveAndEnabled()) receiver->Damage(&m_damage_box);
+    if (TakeDamage* receiver = ref.Get(); receiver && receiver->IsActiveAndEnabled()) receiver->Damage(m_damage_box);
   }
   Engine::Current().Destroy(GetObject());
 }

@@ -18,7 +18,7 @@ void HazardBlast::Show(Vector3 position, const Object* effect, const std::string
 }
 
 void HazardBlast::Explode(Vector3 position, const Object* effect, const std::string& sound, float force, float radius,
-                          DamageBox& damage, Object* self) {
+                          const DamageBox& damage, Object* self) {
   Show(position, effect, sound);
   CommonFunctions::ExplosionDamageAndForceALLV2(force, position, radius, &damage, true, self);
 }

@@ -22,7 +22,7 @@ class HazardBlast {
   static void Show(Vector3 position, const Object* effect, const std::string& sound);
   // The show and the blast; `self` is neither hurt nor pushed by its own blast.
   static void Explode(Vector3 position, const Object* effect, const std::string& sound, float force, float radius,
-                      DamageBox& damage, Object* self);
+                      const DamageBox& damage, Object* self);
 };
 
 }  // namespace zr
