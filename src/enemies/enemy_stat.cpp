@@ -92,7 +92,7 @@ const StatValue& EnemyStat::ArmorFor(Constants::TypeDamage type, const StatValue
   }
 }
 
-void EnemyStat::SlotOnDamage(DamageBox& damage) {
+void EnemyStat::SlotOnDamage(const DamageBox& damage) {
   if (!damage.HurtsEnemies() || m_is_dead) return;
   const float dealt =
       DamageBox::CalcDamageAndDefence(

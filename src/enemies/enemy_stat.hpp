@@ -38,7 +38,7 @@ class EnemyStat : public Component {
   void OnDisable() override;
 
   // The subscriber of the damage receiver: every packet reaches the enemy here.
-  void SlotOnDamage(DamageBox& damage);
+  void SlotOnDamage(const DamageBox& damage);
 
   bool IsDead() const { return m_is_dead; }
   // What aimers and homing rockets aim at: the child "CentreShoot" or the enemy.

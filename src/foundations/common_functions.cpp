@@ -34,13 +34,13 @@ float CommonFunctions::DamageFactor(float distance, float explosion_radius) {
 }
 
 void CommonFunctions::ExplosionDamageAndForceALL(float explosion_force, Vector3 explosion_position,
-                                                 float explosion_radius, DamageBox* damage, bool is_coeff) {
+                                                 float explosion_radius, const DamageBox* damage, bool is_coeff) {
   ExplosionDamageAndForceALLV2(explosion_force, explosion_position, explosion_radius, damage, is_coeff, nullptr);
 }
 
 void CommonFunctions::ExplosionDamageAndForceALLV2(float explosion_force, Vector3 explosion_position,
-                                                   float explosion_radius, DamageBox* damage, bool is_coeff,
-                                                   Object* no_damage) {
+                                                   float explosion_radius, const DamageBox* damage, bool is_coeff,
+                                                   const Object* no_damage) {
   if (!damage) ReportAbsentPacket();
   const Vector2 centre{explosion_position.x, explosion_position.y};
   for (Collider2D* collider : Physics2D::OverlapCircleAll(centre, explosion_radius)) {
@@ -59,10 +59,9 @@ void CommonFunctions::ExplosionDamageAndForceALLV2(float explosion_force, Vector
     }
     if (!damage) continue;
     const float multiplier = is_coeff && target->CompareTag("Enemy") ? kEnemyMultiplier : 1.0f;
-    const float stored = damage->Damage();
-    damage->SetDamage(multiplier * DamageFactor(away.Magnitude(), explosion_radius) * stored);
-    receiver->Damage(damage);
-    damage->SetDamage(stored);
+    DamageBox share = *damage;
+    share.SetDamage(multiplier * DamageFactor(away.Magnitude(), explosion_radius) * damage->Damage());
+    receiver->Damage(share);
   }
 }
 

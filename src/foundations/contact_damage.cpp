@@ -26,7 +26,7 @@ void ContactDamage::OnCollisionEnter(const Collision2D& collision) { Hit(collisi
 void ContactDamage::Hit(Object* other) {
   if (!other) return;
   if (TakeDamage* receiver = other->GetComponent<TakeDamage>()) {
-    receiver->Damage(other->CompareTag("Enemy") ? &m_damage_box_for_enemy : &m_damage_box);
+    receiver->Damage(other->CompareTag("Enemy") ? m_damage_box_for_enemy : m_damage_box);
   }
   // The hit may have despawned the other: a body out of play would keep the impulse.
   if (!m_is_knocked || !other->ActiveInHierarchy()) return;

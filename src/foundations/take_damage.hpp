@@ -13,11 +13,11 @@ class TakeDamage : public Component {
   ZR_CLASS(TakeDamage)
  public:
   // Stat blocks subscribe when enabled and unsubscribe when disabled.
-  MulticastEvent<DamageBox&> DelegateOnDamage;
+  MulticastEvent<const DamageBox&> DelegateOnDamage;
 
-  // Every subscriber, in subscription order, gets the same packet. An absent packet
-  // is ignored (logged once per receiver).
-  void Damage(DamageBox* damage);
+  // Every subscriber, in subscription order, gets the same packet. Attackers hand
+  // their own copy; nobody keeps the reference past the call.
+  void Damage(const DamageBox& damage);
   // Which blood effect a projectile shows on this object: 0 none, n the n-th entry.
   int NuberBlood() const { return m_number_blod; }
 
@@ -25,7 +25,6 @@ class TakeDamage : public Component {
 
  private:
   int m_number_blod = 0;
-  bool m_reported_absent_packet = false;
 };
 
 }  // namespace zr

@@ -31,19 +31,20 @@ void ArmKick::SetColorArm(Color color) {
   if (SpriteRenderer* right = m_right_arm.Get()) right->SetColor(color);
 }
 
-void ArmKick::Kick(DamageBox* damage) {
+void ArmKick::Kick(const DamageBox& damage) {
   m_damage_box = damage;
   if (Animator* animator = m_animator.Get()) animator->Play("Kick");
 }
 
 void ArmKick::OnAttack() {
+  if (!m_damage_box) return;
   const Transform& t = GetTransform();
   const float ahead = t.LossyScale().x < 0.0f ? -kReachAhead : kReachAhead;
   const Vector3 p = t.Position();
   const Vector2 centre{p.x + ahead, p.y + kReachUp};
   const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
   for (Collider2D* collider : Physics2D::OverlapBoxAll(centre, {m_size_kick_attak.x, m_size_kick_attak.y}, mask)) {
-    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(m_damage_box);
+    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(*m_damage_box);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "foundations/damage_box.hpp"
 #include "platform/core/color.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
@@ -11,7 +13,6 @@
 namespace zr {
 
 class Animator;
-class DamageBox;
 class SpriteRenderer;
 
 // The bare-hand attack on a body's "Sprites/Arm": its two arm sprites take the body's
@@ -27,7 +28,7 @@ class ArmKick : public Component {
 
   void SetColorArm(Color color);
   // Remembers the packet and plays "Kick"; its animation calls OnAttack at the hit.
-  void Kick(DamageBox* damage);
+  void Kick(const DamageBox& damage);
   // Animation event of "Kick": delivers the packet to every enemy in the hit box.
   void OnAttack();
 
@@ -36,7 +37,8 @@ class ArmKick : public Component {
   static void Describe(Fields<ArmKick>& f);
 
  private:
-  DamageBox* m_damage_box = nullptr;
+  // A copy of the packet of the running swing; none before the first.
+  std::optional<DamageBox> m_damage_box;
   std::string m_sound_swing;
   std::string m_sound_kick;
   Vector3 m_size_kick_attak{1.5f, 1.0f, 0.0f};

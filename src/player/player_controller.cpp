@@ -30,8 +30,6 @@ namespace {
 
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
-bool IsOngoing(TouchPhase phase) { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
-
 const Touch* FindFinger(int finger_id) {
   for (const Touch& t : Input::Touches()) {
     if (t.finger_id == finger_id) return &t;

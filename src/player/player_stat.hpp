@@ -7,6 +7,7 @@
 #include "foundations/stat_modifier.hpp"
 #include "foundations/stat_value.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/per_run.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
 
@@ -35,8 +36,8 @@ class PlayerStat : public Component {
   void OnDestroy() override;
 
   // The live stat blocks of player one and player two; none when absent.
-  static PlayerStat* GetPlayerStat_ONE() { return m_player_stat_one.Get(); }
-  static PlayerStat* GetPlayerStat_TWO() { return m_player_stat_two.Get(); }
+  static PlayerStat* GetPlayerStat_ONE() { return m_player_stat_one->Get(); }
+  static PlayerStat* GetPlayerStat_TWO() { return m_player_stat_two->Get(); }
 
   TypePlayer GetTypePlayer() const { return m_type_player; }
   bool IsDead() const { return m_is_dead; }
@@ -45,7 +46,7 @@ class PlayerStat : public Component {
   SpriteRenderer* GetBodySprite() const { return m_body_sprite.Get(); }
 
   // The subscriber of the damage receiver: sides, immunity, armour, texts, blood, death.
-  void SlotOnDamage(DamageBox& damage);
+  void SlotOnDamage(const DamageBox& damage);
   // The stat of a type; none for a type this block does not hold.
   StatValue* GetStat(StatType type);
   // Each modifier goes to (leaves) the stat of its type; unknown types are skipped.
@@ -61,11 +62,12 @@ class PlayerStat : public Component {
   static void Describe(Fields<PlayerStat>& f);
 
  private:
-  static inline Ref<PlayerStat> m_player_stat_one;
-  static inline Ref<PlayerStat> m_player_stat_two;
+  static inline PerRun<Ref<PlayerStat>, struct PlayerStatOneTag> m_player_stat_one;
+  static inline PerRun<Ref<PlayerStat>, struct PlayerStatTwoTag> m_player_stat_two;
 
+  void Register();
   void Die();
-  void SpawnDecal(const Object* decal) const;
+  Object* SpawnDecal(const Object* decal) const;
 
   TypePlayer m_type_player = TypePlayer::PLAYERONE;
   StatValue m_health{StatType::HEALTH};

@@ -28,7 +28,7 @@ void TrainingDummy::OnDisable() {
   if (m_sprite) m_sprite->SetColor(m_rest_color);
 }
 
-void TrainingDummy::OnDamage(DamageBox& damage) {
+void TrainingDummy::OnDamage(const DamageBox& damage) {
   if (!damage.HurtsEnemies()) return;
   ++m_hits;
   m_damage_taken += damage.Damage();

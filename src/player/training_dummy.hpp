@@ -23,7 +23,7 @@ class TrainingDummy : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void OnDamage(DamageBox& damage);
+  void OnDamage(const DamageBox& damage);
   int Hits() const { return m_hits; }
   float DamageTaken() const { return m_damage_taken; }
 

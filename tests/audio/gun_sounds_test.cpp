@@ -29,7 +29,7 @@ class GunSoundsTest : public ::testing::Test {
     AbstractGun* gun = Instantiate(*tmpl, Vector3{}, 0.0f)->GetComponent<AbstractGun>();
     engine.Tick(1.0 / 60.0);
     for (int i = 0; i < volleys; ++i) {
-      gun->Shoot(&packet);
+      gun->Shoot(packet);
       for (int f = 0; f < 60; ++f) engine.Tick(1.0 / 60.0);
     }
     const auto& log = engine.Module<AudioSystem>().PlayLog();

@@ -60,7 +60,7 @@ class EnemyStatTest : public ::testing::Test {
     enemy->SetActive(true);
     return enemy->GetComponent<EnemyStat>();
   }
-  void Hit(Object* enemy, DamageBox box) { enemy->GetComponent<TakeDamage>()->Damage(&box); }
+  void Hit(Object* enemy, DamageBox box) { enemy->GetComponent<TakeDamage>()->Damage(box); }
 
   Engine engine;
   BusLog bus;

@@ -16,6 +16,7 @@
 #include "enemies/npc/special_nps_position.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
+#include "localisation/language_manager.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/saved_state.hpp"
@@ -40,6 +41,7 @@ class NpcYard : public enemy_test::ZombieYard {
   void SetUp() override {
     enemy_test::ZombieYard::SetUp();
     ASSERT_TRUE(engine.LoadSceneNow("npc_yard"));
+    LanguageManager::Get()->LoadLevel("npc_yard");
   }
 
   PlayerStat* Player(Vector2 at, int slot = 0) {
@@ -53,7 +55,7 @@ class NpcYard : public enemy_test::ZombieYard {
     DamageBox bite;
     bite.SetDamage(1e6f);
     bite.SetObjectDamage(ObjectDamage::PLAYER);
-    player->GetObject()->GetComponent<TakeDamage>()->Damage(&bite);
+    player->GetObject()->GetComponent<TakeDamage>()->Damage(bite);
   }
   // An empty marker in the scene to send a character to.
   Object* Point(const char* name, Vector2 at) {
@@ -100,7 +102,7 @@ TEST_F(NpcYard, FriendsIgnoreThePlayersShotsAndTakeEveryOtherHitThroughArmour) {
     hit.SetObjectDamage(c.side);
     hit.SetTypeDamage(c.type);
     hit.SetPierceArmor(c.pierce);
-    civilian->GetComponent<TakeDamage>()->Damage(&hit);
+    civilian->GetComponent<TakeDamage>()->Damage(hit);
     EXPECT_FLOAT_EQ(civilian->GetComponent<NPS_Stats>()->GetHealth().CurrValue(), c.health_left) << c.what;
     EXPECT_EQ(bus.Count("Dmg"), 0) << c.what << ": hurting a friend charges nothing";
     EXPECT_EQ(bus.Count("TxN"), c.health_left < 100 ? 1 : 0) << c.what;
@@ -117,8 +119,8 @@ TEST_F(NpcYard, AFriendDiesOnceBleedsAndGoesBackToThePool) {
   kill.SetIsCriticalDamage(true);
   Run(0.1);
   bus.Clear();
-  civilian->GetComponent<TakeDamage>()->Damage(&kill);
-  civilian->GetComponent<TakeDamage>()->Damage(&kill);
+  civilian->GetComponent<TakeDamage>()->Damage(kill);
+  civilian->GetComponent<TakeDamage>()->Damage(kill);
   EXPECT_EQ(bus.Count("KILL"), 1);
   EXPECT_EQ(bus.Count("TxCl"), 1);
   EXPECT_EQ(bus.Args("TxCl")[0][1], "CRIT");

@@ -81,7 +81,7 @@ TEST_F(ZombieSight, AHitFromBehindTurnsItOnTheShooter) {
   shot.SetDamage(5);
   shot.SetObjectDamage(Constants::ObjectDamage::ENEMY);
   shot.SetFromObject(player->GetObject());
-  zombie->GetComponent<TakeDamage>()->Damage(&shot);
+  zombie->GetComponent<TakeDamage>()->Damage(shot);
   EXPECT_EQ(ai->GetStateAI(), StateAI::ATTACK_PLAYER);
   EXPECT_EQ(ai->TargetPlayer(), player);
 }
@@ -98,7 +98,7 @@ TEST_F(ZombieSight, AHitWithoutSourceInTwoPlayerModeGoesForTheLivingPlayer) {
   DamageBox kill;
   kill.SetDamage(5000);
   kill.SetObjectDamage(Constants::ObjectDamage::PLAYER);
-  one->GetObject()->GetComponent<TakeDamage>()->Damage(&kill);
+  one->GetObject()->GetComponent<TakeDamage>()->Damage(kill);
   ASSERT_TRUE(one->IsDead());
   Object* zombie = Sentry("Walker", {0, 0}, EyeDir::LEFT);
   zombie->GetComponent<AIZombie>()->OnDamage(nullptr);
@@ -134,7 +134,7 @@ TEST_F(ZombieSight, ADeadTargetSendsItBackToSearchingWithinASecond) {
   DamageBox kill;
   kill.SetDamage(5000);
   kill.SetObjectDamage(Constants::ObjectDamage::PLAYER);
-  player->GetObject()->GetComponent<TakeDamage>()->Damage(&kill);
+  player->GetObject()->GetComponent<TakeDamage>()->Damage(kill);
   EXPECT_TRUE(RunUntil(1.05, [&] { return ai->GetStateAI() == StateAI::FIND_PLAYER; }));
 }
 
@@ -182,7 +182,7 @@ TEST_F(ZombieSight, AClownShotDeadBlowsUpAndTakesTheGroupWithIt) {
   shot.SetDamage(1000);
   shot.SetObjectDamage(Constants::ObjectDamage::ENEMY);
   const Ref<Object> clown_ref(clown), a(near_a), b(near_b), f(far);
-  clown->GetComponent<TakeDamage>()->Damage(&shot);
+  clown->GetComponent<TakeDamage>()->Damage(shot);
   EXPECT_TRUE(clown->GetComponent<AIAttackClown>()->IsBoom());
   Run(0.05);
   // Placed enemies that die are removed; pooled ones would go back to the pool.

@@ -7,7 +7,6 @@
 #include "foundations/shot_damage_roll.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 
 namespace zr {
@@ -63,7 +62,7 @@ struct Recorder : Component {
   std::vector<float>* log = nullptr;
   float tag = 0;
   TakeDamage* unsubscribe_from = nullptr;
-  void OnHit(DamageBox& box) {
+  void OnHit(const DamageBox& box) {
     log->push_back(tag * 1000 + box.Damage());
     if (unsubscribe_from) unsubscribe_from->DelegateOnDamage.Remove(this, &Recorder::OnHit);
   }
@@ -86,23 +85,9 @@ TEST(TakeDamageTest, HandsTheSamePacketToEverySubscriberInOrder) {
 
   DamageBox box;
   box.SetDamage(7);
-  receiver->Damage(&box);
-  receiver->Damage(&box);
+  receiver->Damage(box);
+  receiver->Damage(box);
   EXPECT_EQ(log, (std::vector<float>{1007, 2007, 2007}));
-}
-
-TEST(TakeDamageTest, AnAbsentPacketIsIgnoredAndLoggedOnce) {
-  Engine engine;
-  auto* receiver = engine.CreateObject("Target")->AddComponent<TakeDamage>();
-  std::vector<float> log;
-  auto* rec = receiver->GetObject()->AddComponent<Recorder>();
-  rec->log = &log;
-  receiver->DelegateOnDamage.Add(rec, &Recorder::OnHit);
-  LogCapture capture;
-  receiver->Damage(nullptr);
-  receiver->Damage(nullptr);
-  EXPECT_TRUE(log.empty());
-  EXPECT_EQ(capture.Count("no damage packet"), 1);
 }
 
 class ShotDamageRollTest : public ::testing::Test {

@@ -33,7 +33,7 @@ class DamageLog : public Component {
   void OnDisable() override {
     GetObject()->GetComponent<TakeDamage>()->DelegateOnDamage.Remove(this, &DamageLog::OnHit);
   }
-  void OnHit(DamageBox& box) {
+  void OnHit(const DamageBox& box) {
     damage.push_back(box.Damage());
     from.push_back(box.FromObject());
   }

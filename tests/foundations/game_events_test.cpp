@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -9,22 +13,23 @@
 namespace zr {
 namespace {
 
-// Two catalogue entries with one name but different payloads would turn every
-// broadcast of one of them into a payload error for the other's listeners.
-TEST(GameEventsTest, EveryEventNameIsDeclaredOnce) {
-  using E = GameEvents;
-  const std::string_view names[] = {
-      E::DESTROY_PLAYER.name, E::RESTART_LIFE.name, E::RESET_LIFE.name, E::NEXT_WEAPONS.name,
-      E::SET_CURR_WEAPONS.name, E::CURR_GUN_CHANGED.name, E::DMG.name, E::KILL.name, E::EHP.name,
-      E::SUPER_WEAPON_ACTIVATE.name, E::SUPER_WEAPON_FULL.name, E::SUPER_WEAPON_ICON_UPDATE.name, E::SHAKE.name,
-      E::BOSS1_ROAR.name, E::BOSS_IS_DEAD.name, E::TX_N.name, E::TX_R.name, E::TX_G.name, E::TX_GL.name,
-      E::TX_CL.name, E::SHOW_NAME_PLAYER.name, E::DELETE_NAME_PLAYER.name, E::NEXT_LEVEL.name, E::LOAD_SCENE.name,
-      E::SCENE_ENTERED.name, E::CHMONEY.name, E::PANEL_SAFE_MONEY.name, E::PANEL_WEAPON_TAKE_OK.name,
-      E::PL_ENTRY.name, E::PL_EXIT.name, E::RATE_US_SHOW.name, E::CONTROL_INFO_SHOW.name, E::SET_TRSF_TO_CAM.name,
-      E::SET_TRSF_TO_CAM_2.name, E::SET_TRSF_AND_GUN_TO_CAM.name, E::CAM_INSTANTLY.name,
-      E::RESIZE_CAMERA_ORTO.name, E::BOOM.name};
-  std::set<std::string_view> seen;
-  for (std::string_view n : names) EXPECT_TRUE(seen.insert(n).second) << n;
+// Two declarations of one event name with different payloads would turn every
+// broadcast of one of them into a payload error for the other's listeners. The
+// declarations are read from the sources, so an event added anywhere is checked.
+TEST(GameEventsTest, NoEventNameIsDeclaredWithTwoPayloads) {
+  const std::filesystem::path src = std::filesystem::path(ZR_ASSET_DIR).parent_path() / "src";
+  const std::regex declaration(R"re(EventName<(.*)>\s+\w+\{"([^"]+)"\})re");
+  std::map<std::string, std::set<std::string>> payloads_by_name;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    if (entry.path().extension() != ".hpp") continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, declaration)) payloads_by_name[m[2]].insert(m[1]);
+    }
+  }
+  ASSERT_TRUE(payloads_by_name.contains(std::string(GameEvents::NEXT_LEVEL.name)));
+  for (const auto& [name, payloads] : payloads_by_name) EXPECT_EQ(payloads.size(), 1u) << name;
 }
 
 TEST(GameEventsTest, ATypedBroadcastReachesAListenerOfThePlainName) {

@@ -115,7 +115,6 @@ TEST_F(BuffTest, MoneyBuffsRaiseTheirFactorAndSetItBackToOne) {
   world.Run(2.1);
   EXPECT_EQ(ManagerMoney::MONEY_2X, 1);
   EXPECT_EQ(ManagerMoney::MONEY_5X, 1);  // the five-times buff only ever lowers income
-  ManagerMoney::MONEY_5X = 1;
 }
 
 TEST_F(BuffTest, AnyRevivalEndsTheBuffsClearedOnDeathOnBothManagers) {
@@ -133,7 +132,7 @@ TEST_F(BuffTest, ADeadPlayerTakesNoBuff) {
   world.Run(0.6);
   DamageBox kill;
   kill.SetDamage(1000);
-  one->GetComponent<TakeDamage>()->Damage(&kill);
+  one->GetComponent<TakeDamage>()->Damage(kill);
   Manager(one)->AddBuff(LoadBuff("Armor"));
   EXPECT_TRUE(Manager(one)->Buffs().empty());
   EXPECT_FLOAT_EQ(Stat(one, StatType::ARMOR)->Value(), 0);

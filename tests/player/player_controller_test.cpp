@@ -104,6 +104,7 @@ TEST_F(PlayerControllerTest, ATouchThatBeginsOnTheRightHalfIsNoStickAndAStillFin
 }
 
 TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboardAndMouse) {
+  Engine engine;
   using Scheme = Application::ControlScheme;
   using Device = Constants::Device;
   struct Case {
@@ -117,7 +118,6 @@ TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboard
   };
   const Scheme old_scheme = Application::RequestedControlScheme();
   const bool old_touch = Application::HasTouchScreen();
-  const Device old_device = Constants::DEVICE;
   for (const Case& c : cases) {
     Application::SetRequestedControlScheme(c.requested);
     Application::SetHasTouchScreen(c.touch_screen);
@@ -126,7 +126,6 @@ TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboard
   }
   Application::SetRequestedControlScheme(old_scheme);
   Application::SetHasTouchScreen(old_touch);
-  Constants::DEVICE = old_device;
 }
 
 }  // namespace

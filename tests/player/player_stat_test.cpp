@@ -44,7 +44,7 @@ class PlayerStatTest : public ::testing::Test {
     stat->GetStat(StatType::ARMOR)->SetBaseValue(10);
   }
   float Health() { return stat->GetStat(StatType::HEALTH)->CurrValue(); }
-  void Take(DamageBox box) { receiver->Damage(&box); }
+  void Take(DamageBox box) { receiver->Damage(box); }
 
   PlayerWorld world;
   BusLog bus;
@@ -130,7 +130,7 @@ TEST(PlayerStatFriend, AFriendlyCharacterDiesQuietlyAndLeaves) {
   Object* friend_body = world.Spawn("Friend");
   world.Run(0.6);
   DamageBox box = Hit(500, Side::PLAYER);
-  friend_body->GetComponent<TakeDamage>()->Damage(&box);
+  friend_body->GetComponent<TakeDamage>()->Damage(box);
   EXPECT_TRUE(bus.destroyed.calls.empty());
   EXPECT_TRUE(friend_body->IsDestroyed());  // not from a pool: returning it destroys it
   EXPECT_EQ(PlayerStat::GetPlayerStat_ONE(), nullptr);  // friends are not registered
@@ -149,6 +149,7 @@ TEST(PlayerStatSlots, TheClassWideReferencesFollowTheLiveBlocks) {
     EXPECT_EQ(PlayerStat::GetPlayerStat_TWO(), nullptr);
     EXPECT_NE(PlayerStat::GetPlayerStat_ONE(), nullptr);
   }
+  Engine fresh_world;
   EXPECT_EQ(PlayerStat::GetPlayerStat_ONE(), nullptr);
 }
 

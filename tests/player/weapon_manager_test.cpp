@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
+#include "foundations/take_damage.hpp"
 #include "foundations/weapon_item.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/project_settings.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input_module.hpp"
+#include "platform/physics/box_collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
 #include "player_test_support.hpp"
 #include "player/weapon_manager.hpp"
@@ -21,8 +26,29 @@ using player_test::EventLog;
 using player_test::PlayerWorld;
 using TP = Constants::TypePlayer;
 
+// Who every packet an enemy took came from.
+class HitSources : public Component {
+  ZR_CLASS(HitSources)
+ public:
+  std::vector<Object*> from;
+  void OnEnable() override { GetObject()->GetComponent<TakeDamage>()->DelegateOnDamage.Add(this, &HitSources::OnHit); }
+  void OnHit(const DamageBox& box) { from.push_back(box.FromObject()); }
+};
+
 class WeaponManagerTest : public ::testing::Test {
  protected:
+  // A tall enemy target, so the gun's spread cannot miss it.
+  Object* EnemyAt(Vector3 at) {
+    Object* o = world.engine.CreateObject("Enemy");
+    o->SetLayer(ProjectSettings::NameToLayer("Enemy"));
+    o->SetTag("Enemy");
+    o->GetTransform().SetPosition(at);
+    o->AddComponent<Rigidbody2D>()->SetBodyType(Rigidbody2D::BodyType::Static);
+    o->AddComponent<BoxCollider2D>()->SetSize({1.0f, 2.5f});
+    o->AddComponent<TakeDamage>();
+    o->AddComponent<HitSources>();
+    return o;
+  }
   // A body from the weapon fixtures; its manager loads the slots before the first frame.
   WeaponManager* Body(const std::string& name = "Body", Vector3 at = {}) {
     const Object* tmpl = Resources::LoadTemplate("Prefabs/WeaponTest/" + name);
@@ -191,10 +217,16 @@ TEST_F(WeaponManagerTest, TwoPlayersWithTheSameWeaponAreEachCreditedForTheirOwnS
   WeaponManager* two = Body("BodyTwo", {0, 5, 0});
   ASSERT_EQ(one->GetCurrWeapoItem(), two->GetCurrWeapoItem());  // one shared asset and packet
   const DamageBox& packet = one->GetCurrWeapoItem()->DamageBoxValue();
+  Object* in_front_of_one = EnemyAt({5, 1.1f, 0});
+  Object* in_front_of_two = EnemyAt({5, 6.1f, 0});
   one->Shoot();
   EXPECT_EQ(packet.FromObject(), one->GetObject());
   two->Shoot();
   EXPECT_EQ(packet.FromObject(), two->GetObject());
+  // Both shots are in flight at once: each lands credited to its own shooter.
+  world.Run(1.0);
+  EXPECT_EQ(in_front_of_one->GetComponent<HitSources>()->from, std::vector<Object*>{one->GetObject()});
+  EXPECT_EQ(in_front_of_two->GetComponent<HitSources>()->from, std::vector<Object*>{two->GetObject()});
 }
 
 TEST_F(WeaponManagerTest, DesktopFireAndNextWeaponKeysFollowThePlayersSlot) {

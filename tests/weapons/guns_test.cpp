@@ -53,22 +53,25 @@ TEST_F(GunTest, RateAndSpreadKeepTheirBounds) {
   }
 }
 
-TEST_F(GunTest, TheCooldownLetsOneShotThroughPerRateAndEveryProjectileSharesThePacket) {
+TEST_F(GunTest, TheCooldownLetsOneShotThroughPerRateAndEveryProjectileCarriesThePacket) {
   AbstractGun* gun = MakeGun("Gun");  // 0.8 s between shots
   int volleys = 0;
   gun->OnShotFired.Add(this, [&volleys] { ++volleys; });
   Run(1.0 / 60.0);
-  gun->Shoot(&packet);
+  gun->Shoot(packet);
   Run(0.5);
   EXPECT_FALSE(gun->IsCanShoot());
-  gun->Shoot(&packet);
+  gun->Shoot(packet);
   EXPECT_EQ(volleys, 1);
   Run(0.4);
-  gun->Shoot(&packet);
+  gun->Shoot(packet);
   EXPECT_EQ(volleys, 2);
   const auto shots = Shots();
   ASSERT_EQ(shots.size(), 2u);
-  for (const Bullet* b : shots) EXPECT_EQ(b->Damage(), &packet);
+  for (const Bullet* b : shots) {
+    ASSERT_NE(b->Damage(), nullptr);
+    EXPECT_FLOAT_EQ(b->Damage()->Damage(), packet.Damage());
+  }
   // The muzzle fire is kept until its effect has finished and gone back to the pool.
   EXPECT_FALSE(static_cast<Gun*>(gun)->BurstObjects().empty());
   Run(0.3);
@@ -80,7 +83,7 @@ TEST_F(GunTest, ABurstFiresThreeVolleysATenthApartFromOnePull) {
   std::vector<std::uint64_t> frames;
   gun->OnShotFired.Add(this, [&frames] { frames.push_back(Time::FrameCount()); });
   Run(1.0 / 60.0);
-  gun->Shoot(&packet);
+  gun->Shoot(packet);
   Run(0.5);
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[1] - frames[0], 6u);
@@ -96,14 +99,14 @@ TEST_F(GunTest, PelletCountsOutsideTheAllowedRangeBecomeOne) {
   for (const Case c : {Case{"ShotGun", 6}, Case{"ShotGun20", 20}, Case{"ShotGun25", 1}}) {
     Engine fresh;
     AbstractGun* gun = MakeGun(c.gun);
-    gun->Shoot(&packet);
+    gun->Shoot(packet);
     EXPECT_EQ(fresh.FindObjectsOfType<Bullet>().size(), c.pellets) << c.gun;
   }
 }
 
 TEST_F(GunTest, AFanIsThreeShotsFifteenDegreesApartWhateverTheSpread) {
   AbstractGun* gun = MakeGun("Fan");  // spread 30 degrees, ignored
-  gun->Shoot(&packet);
+  gun->Shoot(packet);
   std::vector<float> headings;
   for (const Bullet* b : Shots()) headings.push_back(Heading(*b->GetObject()));
   std::sort(headings.begin(), headings.end());
@@ -121,7 +124,7 @@ TEST_F(GunTest, AMirroredMuzzleFiresTheOtherWayAndShotsStayWithinTheSpread) {
   const Object* muzzle = gun->GetObject()->Find("Muzzle");
   const float muzzle_heading = Heading(*muzzle);
   for (int i = 0; i < 10; ++i) {
-    gun->Shoot(&packet);
+    gun->Shoot(packet);
     Run(0.1);
   }
   const auto shots = Shots();

@@ -9,6 +9,7 @@
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
@@ -29,9 +30,22 @@ class HitLog : public Component {
   ZR_CLASS(HitLog)
  public:
   std::vector<float> damage;
+  std::vector<bool> critical;
+  std::vector<Object*> from;
   void OnEnable() override { GetObject()->GetComponent<TakeDamage>()->DelegateOnDamage.Add(this, &HitLog::OnHit); }
   void OnDisable() override { GetObject()->GetComponent<TakeDamage>()->DelegateOnDamage.Remove(this, &HitLog::OnHit); }
-  void OnHit(DamageBox& box) { damage.push_back(box.Damage()); }
+  void OnHit(const DamageBox& box) {
+    damage.push_back(box.Damage());
+    critical.push_back(box.IsCriticalDamage());
+    from.push_back(box.FromObject());
+  }
+};
+
+// A shooter that owns its packet, as enemies, turrets and weapon items do.
+class Armoury : public Component {
+  ZR_CLASS(Armoury)
+ public:
+  DamageBox packet;
 };
 
 class ProjectileTest : public ::testing::Test {
@@ -64,9 +78,10 @@ class ProjectileTest : public ::testing::Test {
     }
     return o;
   }
-  Object* Fire(const std::string& kind, Vector2 from, float heading) {
+  Object* Fire(const std::string& kind, Vector2 from, float heading) { return Fire(kind, from, heading, packet); }
+  Object* Fire(const std::string& kind, Vector2 from, float heading, const DamageBox& with) {
     Object* shot = SimplePool::Spawn(Resources::LoadTemplate("Prefabs/Bullets/" + kind), {from.x, from.y, 0}, heading);
-    shot->GetComponent<AbstractBullet>()->SetDamage(&packet);
+    shot->GetComponent<AbstractBullet>()->SetDamage(with);
     return shot;
   }
   void Run(double seconds) {
@@ -162,6 +177,56 @@ TEST_F(ProjectileTest, ARocketSkipsAnEnemyBehindAWallAndLocksOneInTheOpen) {
   EXPECT_EQ(open->damage, std::vector<float>{10});  // hit directly, and spared by its own blast
   EXPECT_TRUE(hidden->damage.empty());
   EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(ProjectileTest, AShotLandsAfterItsShooterIsDestroyed) {
+  HitLog* target = Target("Target", {4, 0});
+  Object* shooter = engine.CreateObject("Shooter");
+  auto* armoury = shooter->AddComponent<Armoury>();
+  armoury->packet.SetDamage(12);
+  armoury->packet.SetFromObject(shooter);
+  Fire("Bullet", {0, 0}, 0, armoury->packet);
+  engine.Destroy(shooter);
+  Run(0.6);
+  EXPECT_EQ(target->damage, std::vector<float>{12});
+  EXPECT_EQ(target->from, std::vector<Object*>{nullptr});  // the attacker is gone, not dangling
+}
+
+TEST_F(ProjectileTest, ProjectilesInFlightKeepTheRollAndAttackerOfTheirOwnShot) {
+  // One weapon's packet, rolled again for every shot: a critical, then a plain one by
+  // the other player holding the same weapon.
+  HitLog* first = Target("First", {4, 0});
+  HitLog* second = Target("Second", {4, 3});
+  Object* one = engine.CreateObject("PlayerOne");
+  Object* two = engine.CreateObject("PlayerTwo");
+  packet.SetDamage(37);
+  packet.SetIsCriticalDamage(true);
+  packet.SetFromObject(one);
+  Fire("Bullet", {0, 0}, 0);
+  packet.SetDamage(9);
+  packet.SetIsCriticalDamage(false);
+  packet.SetFromObject(two);
+  Fire("Bullet", {0, 3}, 0);
+  packet.SetFromObject(nullptr);  // the weapon moves on to yet another shot
+  Run(0.6);
+  EXPECT_EQ(first->damage, std::vector<float>{37});
+  EXPECT_EQ(first->critical, std::vector<bool>{true});
+  EXPECT_EQ(first->from, std::vector<Object*>{one});
+  EXPECT_EQ(second->damage, std::vector<float>{9});
+  EXPECT_EQ(second->critical, std::vector<bool>{false});
+  EXPECT_EQ(second->from, std::vector<Object*>{two});
+}
+
+TEST_F(ProjectileTest, AProjectileWithoutAPacketDealsNothingAndSaysSoOnce) {
+  // A bolt pierces, so it meets both.
+  HitLog* near = Target("Near", {3, 0});
+  HitLog* behind = Target("Behind", {5, 0});
+  SimplePool::Spawn(Resources::LoadTemplate("Prefabs/Bullets/Bolt"), {0, 0, 0}, 0.0f);
+  LogCapture capture;
+  Run(0.6);
+  EXPECT_TRUE(near->damage.empty());
+  EXPECT_TRUE(behind->damage.empty());
+  EXPECT_EQ(capture.Count("without a damage packet"), 1);
 }
 
 TEST_F(ProjectileTest, ARocketThatRunsOutOfTimeGoesBackWithoutExploding) {

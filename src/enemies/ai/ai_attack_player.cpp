@@ -38,7 +38,7 @@ void AIAttackPlayer::OnUpdate() {
 void AIAttackPlayer::OnAttackPlayer() {
   PlayerStat* target = m_target_player.Get();
   if (!target || DistanceToTarget() > m_distance_attack) return;
-  if (TakeDamage* receiver = target->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(&m_damage_box);
+  if (TakeDamage* receiver = target->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(m_damage_box);
   if (!m_is_sound || m_list_sound_kick.empty()) return;
   if (SoundManager* sounds = SoundManager::Get()) {
     const int pick = Random::Range(0, static_cast<int>(m_list_sound_kick.size()));

@@ -51,7 +51,7 @@ void AIShootAttackPlayer::AimAndShoot() {
   const Vector2 aim = target_point.XY() - slot->GetTransform().Position().XY();
   const bool looks_left = m_ai_zombie && m_ai_zombie->GetEyeDir() == Constants::EyeDir::LEFT;
   const float error = TurnGunSlot(slot->GetTransform(), aim, looks_left, m_move_rot_gun);
-  if (error < kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(&m_damage_box);
+  if (error < kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(m_damage_box);
 }
 
 float AIShootAttackPlayer::TurnGunSlot(Transform& slot, Vector2 aim, bool looks_left, float degrees_per_second) {

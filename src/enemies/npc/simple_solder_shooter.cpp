@@ -138,7 +138,7 @@ void SimpleSolderShooter::OnUpdate() {
   const Vector2 aim = target_point - slot_transform.Position().XY();
   const bool looks_left = GetTransform().LocalScale().x < 0.0f;
   const float error = AIShootAttackPlayer::TurnGunSlot(slot_transform, aim, looks_left, m_move_rot_gun);
-  if (error < AIShootAttackPlayer::kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(&m_damage_box);
+  if (error < AIShootAttackPlayer::kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(m_damage_box);
 }
 
 bool SimpleSolderShooter::CanShoot() const {

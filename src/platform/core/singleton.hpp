@@ -2,16 +2,18 @@
 
 #include <mutex>
 #include <string>
-#include <typeindex>
 
 #include "platform/core/component.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/engine_module.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 
 namespace zr {
 
-struct SingletonState {
+// Per engine and singleton type: a module slot, so finding the instance is an index.
+template <class T>
+struct SingletonState : EngineModule {
   std::mutex lock;
   Ref<Component> instance;
   bool has_instance = false;
@@ -25,7 +27,13 @@ template <class T>
 class Singleton : public Component {
  public:
   static T* Instance() {
-    SingletonState& s = Engine::Current().TypeState<SingletonState>(typeid(T));
+    SingletonState<T>& s = Engine::Current().Module<SingletonState<T>>();
+    if (s.instance) return static_cast<T*>(s.instance.Get());
+    return FindOrCreate(s);
+  }
+
+ private:
+  static T* FindOrCreate(SingletonState<T>& s) {
     const std::string type_name = T::kClassName;
     // The stored instance is gone: it was destroyed, which only happens at quit.
     if (s.has_instance && !s.instance) s.application_is_quitting = true;
@@ -57,8 +65,7 @@ class Singleton : public Component {
     return static_cast<T*>(s.instance.Get());
   }
 
- private:
-  static void Store(SingletonState& s, T* instance) {
+  static void Store(SingletonState<T>& s, T* instance) {
     s.instance.Reset(instance);
     s.has_instance = true;
     Engine::Current().DontDestroyOnLoad(instance->GetObject());

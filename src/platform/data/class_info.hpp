@@ -319,13 +319,12 @@ std::vector<FieldInfo> DescribeFields() {
 
 }  // namespace zr
 
-// Inside a component or asset class: its name and class description.
+// Inside a component or asset class: its name and class description. It leaves the
+// class body public, as a struct's is; write the access of what follows yourself.
 #define ZR_CLASS(Type)                                                                         \
  public:                                                                                      \
   static constexpr const char* kClassName = #Type;                                            \
-  const ::zr::ClassInfo& Class() const override { return ::zr::ClassOf<Type>(); }             \
-                                                                                              \
- private:
+  const ::zr::ClassInfo& Class() const override { return ::zr::ClassOf<Type>(); }
 
 #define ZR_CLASS_CONCAT_INNER(a, b) a##b
 #define ZR_CLASS_CONCAT(a, b) ZR_CLASS_CONCAT_INNER(a, b)

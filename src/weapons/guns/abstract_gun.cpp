@@ -43,16 +43,17 @@ void AbstractGun::SetColorArm(Color color) {
   if (SpriteRenderer* right = m_right_arm.Get()) right->SetColor(color);
 }
 
-void AbstractGun::Kick(DamageBox* damage) {
+void AbstractGun::Kick(const DamageBox& damage) {
   m_damage_box = damage;
   if (Animator* animator = m_animator.Get()) animator->Play("Kick");
 }
 
 void AbstractGun::OnAttack() {
+  if (!m_damage_box) return;
   const Vector3 p = GetTransform().Position();
   const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
   for (Collider2D* collider : Physics2D::OverlapBoxAll({p.x, p.y}, {m_size_kick_attak.x, m_size_kick_attak.y}, mask)) {
-    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(m_damage_box);
+    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(*m_damage_box);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "foundations/damage_box.hpp"
 #include "platform/core/color.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/multicast_event.hpp"
@@ -12,12 +14,11 @@
 namespace zr {
 
 class Animator;
-class DamageBox;
 class SpriteRenderer;
 
 // The gun on a weapon model held by players, shooting enemies and allied soldiers: it
 // turns a request to fire with a damage packet into projectiles and muzzle effects,
-// and enforces the rate of fire. The packet is handed on by reference, never copied.
+// and enforces the rate of fire. Every projectile takes its own copy of the packet.
 class AbstractGun : public Component {
   ZR_CLASS(AbstractGun)
  public:
@@ -37,13 +38,13 @@ class AbstractGun : public Component {
   float GetShootingRate() const { return m_shooting_rate; }
 
   // Fires if the cooldown has run out; otherwise does nothing.
-  virtual void Shoot(DamageBox* damage) = 0;
+  virtual void Shoot(const DamageBox& damage) = 0;
   virtual bool IsCanShoot() const = 0;
   virtual void ShotFired();
 
   void SetColorArm(Color color);
   // Melee: remembers the packet and plays "Kick"; nothing in play starts it.
-  void Kick(DamageBox* damage);
+  void Kick(const DamageBox& damage);
   // Animation event of "Kick": delivers the packet to every enemy in the hit box.
   void OnAttack();
 
@@ -61,7 +62,8 @@ class AbstractGun : public Component {
   std::string m_sound_swing;
   std::string m_sound_kick;
   Ref<Animator> m_animator;
-  DamageBox* m_damage_box = nullptr;
+  // A copy of the packet of the running swing; none before the first.
+  std::optional<DamageBox> m_damage_box;
   Vector3 m_size_kick_attak{1.5f, 1.0f, 0.0f};
 };
 

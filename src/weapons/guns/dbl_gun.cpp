@@ -11,7 +11,7 @@ void DblGun::Describe(Fields<DblGun>& f) {
   f("m_position_gun_2", &DblGun::m_position_gun_2);
 }
 
-void DblGun::MakeShoot(DamageBox* damage) {
+void DblGun::MakeShoot(const DamageBox& damage) {
   Object* muzzle = m_position_gun.Get();
   if (!muzzle) return;
   const float a = GunVolley::FlipAngle(*muzzle, m_is_flip);

@@ -12,7 +12,7 @@ class DblGun : public SimpleGun {
   static void Describe(Fields<DblGun>& f);
 
  protected:
-  void MakeShoot(DamageBox* damage) override;
+  void MakeShoot(const DamageBox& damage) override;
 
  private:
   Ref<Object> m_position_gun_2;

@@ -1,5 +1,6 @@
 #include "weapons/guns/gun.hpp"
 
+#include "foundations/damage_box.hpp"
 #include "level/blink_point_light.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
@@ -14,7 +15,7 @@ void Gun::Describe(Fields<Gun>& f) {
       "m_burst_shooting_rate", &Gun::m_burst_shooting_rate);
 }
 
-void Gun::Fire(DamageBox* damage) {
+void Gun::Fire(const DamageBox& damage) {
   if (!m_is_burst_mode) {
     MakeShoot(damage);
     return;
@@ -24,14 +25,14 @@ void Gun::Fire(DamageBox* damage) {
   if (GetObject()->ActiveInHierarchy()) StartRoutine(Burst(damage));
 }
 
-Routine Gun::Burst(DamageBox* damage) {
+Routine Gun::Burst(DamageBox damage) {
   for (int shot = 0; shot < m_burst_count; ++shot) {
     MakeShoot(damage);
     co_await Wait(m_burst_shooting_rate);
   }
 }
 
-void Gun::MakeShoot(DamageBox* damage) {
+void Gun::MakeShoot(const DamageBox& damage) {
   Object* muzzle = m_position_gun.Get();
   if (!muzzle) return;
   const float a = GunVolley::FlipAngle(*muzzle, m_is_flip);

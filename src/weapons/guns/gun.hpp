@@ -23,9 +23,9 @@ class Gun : public MuzzleGun {
   static void Describe(Fields<Gun>& f);
 
  private:
-  void Fire(DamageBox* damage) override;
-  void MakeShoot(DamageBox* damage);
-  Routine Burst(DamageBox* damage);
+  void Fire(const DamageBox& damage) override;
+  void MakeShoot(const DamageBox& damage);
+  Routine Burst(DamageBox damage);
 
   bool m_is_more_sounds = false;
   std::vector<std::string> m_list_sound_shoot;

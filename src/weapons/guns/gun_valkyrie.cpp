@@ -8,7 +8,7 @@ ZR_REGISTER_CLASS(GunValkyrie);
 
 void GunValkyrie::Describe(Fields<GunValkyrie>& f) { f.Base<MuzzleGun>(); }
 
-void GunValkyrie::Fire(DamageBox* damage) {
+void GunValkyrie::Fire(const DamageBox& damage) {
   Object* muzzle = m_position_gun.Get();
   if (!muzzle) return;
   const float a = GunVolley::FlipAngle(*muzzle, m_is_flip);

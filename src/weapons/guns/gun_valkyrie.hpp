@@ -13,7 +13,7 @@ class GunValkyrie : public MuzzleGun {
   static void Describe(Fields<GunValkyrie>& f);
 
  private:
-  void Fire(DamageBox* damage) override;
+  void Fire(const DamageBox& damage) override;
 };
 
 }  // namespace zr

@@ -21,7 +21,7 @@ Object* GunVolley::SpawnEffect(const Object* effect, const Object& muzzle, float
   return SimplePool::Spawn(effect, t.Position(), t.Rotation() + angle);
 }
 
-Object* GunVolley::SpawnBullet(const Object* bullet, const Object& muzzle, float angle, DamageBox* damage) {
+Object* GunVolley::SpawnBullet(const Object* bullet, const Object& muzzle, float angle, const DamageBox& damage) {
   Object* shot = SpawnEffect(bullet, muzzle, angle);
   if (!shot) return nullptr;
   if (auto* projectile = shot->GetComponent<AbstractBullet>()) projectile->SetDamage(damage);

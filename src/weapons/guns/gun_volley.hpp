@@ -21,7 +21,7 @@ class GunVolley {
   static float FlipAngle(const Object& muzzle, bool is_flip);
   // A pooled projectile at the muzzle, turned by `angle`; its projectile component
   // (if any) carries `damage`. None when there is no template.
-  static Object* SpawnBullet(const Object* bullet, const Object& muzzle, float angle, DamageBox* damage);
+  static Object* SpawnBullet(const Object* bullet, const Object& muzzle, float angle, const DamageBox& damage);
   // A pooled effect at the muzzle's pose turned by `angle`; none without a template.
   static Object* SpawnEffect(const Object* effect, const Object& muzzle, float angle);
   // A pooled effect attached to the muzzle, so it moves with the gun.

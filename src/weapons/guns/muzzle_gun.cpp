@@ -24,7 +24,7 @@ void MuzzleGun::OnUpdate() {
   if (m_shoot_cooldown > 0.0f) m_shoot_cooldown -= Time::DeltaTime();
 }
 
-void MuzzleGun::Shoot(DamageBox* damage) {
+void MuzzleGun::Shoot(const DamageBox& damage) {
   if (m_shoot_cooldown > 0.0f) return;
   m_shoot_cooldown = m_shooting_rate;
   Fire(damage);

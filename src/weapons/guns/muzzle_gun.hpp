@@ -16,7 +16,7 @@ class BlinkPointLight;
 class MuzzleGun : public AbstractGun {
  public:
   // Fires if the cooldown has run out; otherwise does nothing.
-  void Shoot(DamageBox* damage) final;
+  void Shoot(const DamageBox& damage) final;
   bool IsCanShoot() const final { return m_shoot_cooldown <= 0.0f; }
 
   void OnCreate() override;
@@ -27,7 +27,7 @@ class MuzzleGun : public AbstractGun {
 
  protected:
   // One trigger pull whose cooldown has run out.
-  virtual void Fire(DamageBox* damage) = 0;
+  virtual void Fire(const DamageBox& damage) = 0;
   // The muzzle fire (attached to the muzzle), sparks and light of a volley.
   void SpawnMuzzleEffects(Object& muzzle, float angle);
   // The volley's one-shot sound, pitch 0.5-1.

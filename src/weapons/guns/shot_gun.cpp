@@ -16,7 +16,7 @@ void ShotGun::OnCreate() {
   if (m_count_bullet < 0 || m_count_bullet > kMaxPellets) m_count_bullet = 1;
 }
 
-void ShotGun::Fire(DamageBox* damage) {
+void ShotGun::Fire(const DamageBox& damage) {
   Object* muzzle = m_position_gun.Get();
   if (!muzzle) return;
   const float a = GunVolley::FlipAngle(*muzzle, m_is_flip);

@@ -17,7 +17,7 @@ class ShotGun : public MuzzleGun {
   static void Describe(Fields<ShotGun>& f);
 
  private:
-  void Fire(DamageBox* damage) override;
+  void Fire(const DamageBox& damage) override;
 
   int m_count_bullet = 6;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundations/damage_box.hpp"
 #include "level/blink_point_light.hpp"
 #include "platform/core/time.hpp"
 #include "weapons/guns/gun_volley.hpp"
@@ -36,7 +37,7 @@ void SimpleGun::OnUpdate() {
   if (m_shoot_cooldown > 0.0f) m_shoot_cooldown -= Time::DeltaTime();
 }
 
-void SimpleGun::Shoot(DamageBox* damage) {
+void SimpleGun::Shoot(const DamageBox& damage) {
   if (m_shoot_cooldown > 0.0f) return;
   m_shoot_cooldown = m_shooting_rate;
   if (!m_is_burst_mode) {
@@ -47,14 +48,14 @@ void SimpleGun::Shoot(DamageBox* damage) {
   StartRoutine(Burst(damage));
 }
 
-Routine SimpleGun::Burst(DamageBox* damage) {
+Routine SimpleGun::Burst(DamageBox damage) {
   for (int shot = 0; shot < m_burst_count; ++shot) {
     MakeShoot(damage);
     co_await Wait(m_burst_shooting_rate);
   }
 }
 
-void SimpleGun::FireFrom(Object& muzzle, float angle, DamageBox* damage) {
+void SimpleGun::FireFrom(Object& muzzle, float angle, const DamageBox& damage) {
   GunVolley::SpawnAttached(m_fire_shoot.Get(), muzzle);
   GunVolley::SpawnEffect(m_sparcles.Get(), muzzle, angle);
   GunVolley::Flash(m_spawn_blink.Get(), muzzle, angle);
@@ -65,7 +66,7 @@ void SimpleGun::PlayShootSound() {
   GunVolley::PlayShotSound(m_sound_shoot, m_list_sound_shoot, m_is_more_sounds, m_index_sound);
 }
 
-void SimpleGun::MakeShoot(DamageBox* damage) {
+void SimpleGun::MakeShoot(const DamageBox& damage) {
   Object* muzzle = m_position_gun.Get();
   if (!muzzle) return;
   FireFrom(*muzzle, GunVolley::FlipAngle(*muzzle, m_is_flip), damage);

@@ -29,7 +29,7 @@ class SimpleGun : public Component {
   void SetAccuracyOfFire(float degrees);
   float GetShootingRate() const { return m_shooting_rate; }
 
-  void Shoot(DamageBox* damage);
+  void Shoot(const DamageBox& damage);
   bool IsCanShoot() const { return m_shoot_cooldown <= 0.0f; }
   virtual void ShotFired();
 
@@ -41,9 +41,9 @@ class SimpleGun : public Component {
 
  protected:
   // One volley: muzzle fire, sparks, light and one projectile at the muzzle.
-  virtual void MakeShoot(DamageBox* damage);
+  virtual void MakeShoot(const DamageBox& damage);
   // Steps 2-5 of a volley at one muzzle, turned by `angle` plus the spread.
-  void FireFrom(Object& muzzle, float angle, DamageBox* damage);
+  void FireFrom(Object& muzzle, float angle, const DamageBox& damage);
   void PlayShootSound();
 
   Ref<Object> m_position_gun;
@@ -51,7 +51,7 @@ class SimpleGun : public Component {
   bool m_is_flip = true;
 
  private:
-  Routine Burst(DamageBox* damage);
+  Routine Burst(DamageBox damage);
 
   Ref<Object> m_bullet;
   Ref<Object> m_fire_shoot;

@@ -10,7 +10,7 @@ namespace zr {
 class SteelArms : public AbstractGun {
   ZR_CLASS(SteelArms)
  public:
-  void Shoot(DamageBox* /*damage*/) override {}
+  void Shoot(const DamageBox& /*damage*/) override {}
   bool IsCanShoot() const override { return true; }
 
   static void Describe(Fields<SteelArms>& f);

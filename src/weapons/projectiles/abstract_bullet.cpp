@@ -1,6 +1,7 @@
 #include "weapons/projectiles/abstract_bullet.hpp"
 
 #include "foundations/take_damage.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/collider2d.hpp"
 
@@ -16,6 +17,28 @@ bool AbstractBullet::IgnoresTriggerOn(const Collider2D& other) const {
 
 TakeDamage* AbstractBullet::ReceiverOf(const Object* object) {
   return object ? object->GetComponent<TakeDamage>() : nullptr;
+}
+
+void AbstractBullet::DeliverDamage(TakeDamage& receiver) {
+  if (m_damage) {
+    receiver.Damage(*m_damage);
+    return;
+  }
+  if (m_reported_no_packet) return;
+  m_reported_no_packet = true;
+  Log::Warning("Projectile '" + GetObject()->Path() + "' hit '" + receiver.GetObject()->Path() +
+               "' without a damage packet; no damage dealt");
+}
+
+std::optional<DamageBox> AbstractBullet::BlastPacket() const {
+  std::optional<DamageBox> blast = m_damage;
+  if (blast) blast->SetObjectDamage(Constants::ObjectDamage::ALL);
+  return blast;
+}
+
+void AbstractBullet::ClearDamage() {
+  m_damage.reset();
+  m_reported_no_packet = false;
 }
 
 }  // namespace zr

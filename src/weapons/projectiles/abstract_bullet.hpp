@@ -1,23 +1,28 @@
 #pragma once
 
+#include <optional>
+
+#include "foundations/damage_box.hpp"
 #include "platform/core/component.hpp"
 #include "platform/data/class_info.hpp"
 
 namespace zr {
 
 class Collider2D;
-class DamageBox;
 class Object;
 class TakeDamage;
 
 // The base of everything guns, support units, enemies and bosses fire: a pooled
-// object flying along its right direction with the shooter's damage packet. The
-// packet is shared by reference (a volley's projectiles carry one packet).
+// object flying along its right direction with the shooter's damage packet. Each
+// projectile keeps its own copy, taken when it was fired: the shooter may roll the
+// next shot, die or be destroyed while it flies, and the hit still carries this
+// shot's numbers and attacker.
 class AbstractBullet : public Component {
   ZR_CLASS(AbstractBullet)
  public:
-  DamageBox* Damage() const { return m_damage; }
-  void SetDamage(DamageBox* damage) { m_damage = damage; }
+  // The packet this projectile carries, or none when the shooter set none.
+  const DamageBox* Damage() const { return m_damage ? &*m_damage : nullptr; }
+  void SetDamage(const DamageBox& damage) { m_damage = damage; }
   bool OnlyTriggers() const { return m_only_triggers; }
 
   // Returns the projectile to the pool; effects and animations may call it.
@@ -31,10 +36,19 @@ class AbstractBullet : public Component {
   bool IgnoresTriggerOn(const Collider2D& other) const;
   // The damage receiver of what was touched, or none.
   static TakeDamage* ReceiverOf(const Object* object);
+  // Hands the carried packet to `receiver`; without one nothing is dealt (logged once
+  // per projectile life).
+  void DeliverDamage(TakeDamage& receiver);
+  // Forgets the packet: a pooled projectile waits for its next shooter's.
+  void ClearDamage();
+  // The packet of an area blast: the carried one meant for every side, so the blast
+  // hurts players and enemies alike whoever fired it. None without a packet.
+  std::optional<DamageBox> BlastPacket() const;
 
  private:
   bool m_only_triggers = true;
-  DamageBox* m_damage = nullptr;
+  std::optional<DamageBox> m_damage;
+  bool m_reported_no_packet = false;
 };
 
 }  // namespace zr

@@ -25,7 +25,10 @@ void Bullet::OnEnable() {
   m_is_spawn = true;
 }
 
-void Bullet::OnDisable() { m_is_spawn = true; }
+void Bullet::OnDisable() {
+  m_is_spawn = true;
+  ClearDamage();
+}
 
 void Bullet::destroy_bullet() {
   m_left_cooldown = m_time_left;
@@ -85,8 +88,6 @@ void Bullet::PlayHitSound(const std::string& sound, float share) {
     sounds->PlaySoundOneShoot(sound, Random::Range(0.8f, 1.0f), sounds->GetSoundVolume() * share);
   }
 }
-
-void Bullet::DeliverDamage(TakeDamage& receiver) { receiver.Damage(Damage()); }
 
 void Bullet::SpawnBodyEffect(const TakeDamage& receiver) {
   const int n = receiver.NuberBlood();

@@ -37,7 +37,6 @@ class Bullet : public AbstractBullet {
   // A contact the projectile ignores entirely (after it has returned to the pool).
   virtual bool IgnoresContact(const Object& /*other*/) const { return false; }
 
-  void DeliverDamage(TakeDamage& receiver);
   // The blood effect the target's blood number picks, else the body-hit effect.
   void SpawnBodyEffect(const TakeDamage& receiver);
   void SpawnSceneryEffect();

@@ -27,7 +27,8 @@ void BulletSpark::OnHitScenery(bool /*solid*/) {
 }
 
 void BulletSpark::ThrowMiniSparks(Object* excluded) {
-  if (const DamageBox* damage = Damage()) {
+  const DamageBox* damage = Damage();
+  if (damage) {
     m_damage_box_spark_mini = *damage;
     m_damage_box_spark_mini.SetDamage(damage->Damage() * kMiniDamageFactor);
   }
@@ -38,7 +39,8 @@ void BulletSpark::ThrowMiniSparks(Object* excluded) {
     Object* copy = SimplePool::Spawn(mini->GetObject(), t.Position(), t.Rotation());
     copy->GetTransform().Rotate(static_cast<float>(Random::Range(0, 360)));
     if (auto* spark = copy->GetComponent<BulletSparkMini>()) {
-      spark->SetDamage(&m_damage_box_spark_mini);
+      // Each mini keeps its own copy: this spark goes back to the pool at once.
+      if (damage) spark->SetDamage(m_damage_box_spark_mini);
       spark->SetNotDamageObject(excluded);
     }
   }

@@ -32,7 +32,10 @@ void CannonBall::OnEnable() {
   m_is_spawn = true;
 }
 
-void CannonBall::OnDisable() { m_is_spawn = true; }
+void CannonBall::OnDisable() {
+  m_is_spawn = true;
+  ClearDamage();
+}
 
 void CannonBall::destroy_bullet() {
   m_left_cooldown = m_time_left;
@@ -61,14 +64,10 @@ void CannonBall::OnTriggerEnter(Collider2D& other) {
 }
 
 void CannonBall::Explode() {
-  // The blast hurts every side, whoever fired it.
-  DamageBox* damage = Damage();
-  const auto side = damage ? damage->ObjectDamage() : Constants::ObjectDamage::NONE;
-  if (damage) damage->SetObjectDamage(Constants::ObjectDamage::ALL);
+  const std::optional<DamageBox> blast = BlastPacket();
   const Transform& t = GetTransform();
-  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius, damage, false,
-                                                nullptr);
-  if (damage) damage->SetObjectDamage(side);
+  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius,
+                                                blast ? &*blast : nullptr, false, nullptr);
   if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
   if (!m_sound_explosion.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_explosion, Random::Range(0.8f, 1.0f), 0.5f);

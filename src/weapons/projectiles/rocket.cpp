@@ -45,7 +45,10 @@ void Rocket::OnEnable() {
   StartRoutine(FindTarget());
 }
 
-void Rocket::OnDisable() { m_is_spawn = true; }
+void Rocket::OnDisable() {
+  m_is_spawn = true;
+  ClearDamage();
+}
 
 void Rocket::destroy_bullet() {
   m_left_cooldown = m_time_left;
@@ -132,10 +135,9 @@ void Rocket::OnTriggerEnter(Collider2D& other) {
 }
 
 void Rocket::Hit(Object& other) {
-  DamageBox* damage = Damage();
   if (TakeDamage* receiver = ReceiverOf(&other)) {
     m_target_object.Reset(&other);
-    receiver->Damage(damage);
+    DeliverDamage(*receiver);
   }
   if (!m_sound_explosion.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_explosion, Random::Range(0.8f, 1.0f));
@@ -143,12 +145,10 @@ void Rocket::Hit(Object& other) {
   Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
   const Transform& t = GetTransform();
   if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
-  // The blast spares the receiver hit directly, and hurts every side.
-  const auto side = damage ? damage->ObjectDamage() : Constants::ObjectDamage::NONE;
-  if (damage) damage->SetObjectDamage(Constants::ObjectDamage::ALL);
-  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius, damage, false,
-                                                m_target_object.Get());
-  if (damage) damage->SetObjectDamage(side);
+  // The blast spares the receiver hit directly.
+  const std::optional<DamageBox> blast = BlastPacket();
+  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius,
+                                                blast ? &*blast : nullptr, false, m_target_object.Get());
   destroy_bullet();
 }
 

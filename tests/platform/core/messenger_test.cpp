@@ -75,10 +75,13 @@ TEST_F(MessengerTest, AWrongPayloadIsALoggedErrorAndTheListenerIsNotCalled) {
 
 TEST_F(MessengerTest, ADestroyedListenerThatForgotToUnsubscribeIsSkipped) {
   Messenger::AddListener("Ping", a, &Listener::OnPing);
+  Messenger::AddListener("Ping", b, &Listener::OnPing);
   engine.Destroy(a->GetObject());
   engine.Tick(1.0 / 60);
-  Messenger::Broadcast("Ping");  // must not touch freed memory (the sanitizer run checks)
-  SUCCEED();
+  // Must not touch a's freed memory (the sanitizer run checks) and must still reach b.
+  Messenger::Broadcast("Ping");
+  Messenger::Broadcast("Ping");
+  EXPECT_EQ(b->calls, 2);
 }
 
 TEST_F(MessengerTest, MulticastEventRunsOverASnapshot) {
