@@ -91,7 +91,9 @@ void AbstractAIAttackPlayer::ChaseStep() {
     LetAgentMove();
     return;
   }
-  agent->SetDestination(target->GetTransform().Position().XY());
+  // A player standing still needs no new request (and no nearest-polygon search).
+  const Vector2 goal = target->GetTransform().Position().XY();
+  if (!agent->IsHeadingFor(goal)) agent->SetDestination(goal);
   m_chase_destination_set = true;
   if (DistanceToTarget() <= m_distance_stop) {
     agent->SetStopped(true);

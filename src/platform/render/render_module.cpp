@@ -65,16 +65,13 @@ std::vector<Camera*> RenderModule::Cameras() const {
 }
 
 void RenderModule::OnEffects(float dt) {
-  // A system may disable itself (or others) when it finishes: walk a copy.
-  const auto systems = m_particles;
-  for (const auto& e : systems) {
-    if (std::any_of(m_particles.begin(), m_particles.end(), [&](const auto& x) { return x.item == e.item; })) {
-      e.item->Simulate(dt);
-    }
-  }
+  // Simulating calls no game code, so the list cannot change while it is walked.
+  for (const auto& e : m_particles) e.item->Simulate(dt);
 }
 
-void RenderModule::OnRender() { RenderFrame(true); }
+void RenderModule::OnRender() {
+  if (m_draws_every_frame) RenderFrame(true);
+}
 
 void RenderModule::RenderFrame(bool present) {
   m_list.Reset();
