@@ -150,7 +150,11 @@ TEST_F(UITextLanguageTest, FillsMenuSideWidgetsBeforeTheFirstFrameAndKeepsTheAut
   LanguageManager::Get()->LoadLevel("level_test");
   Text* from_level = Widget(TypeLanguage::LEVEL, "1", "authored level line");
   Text* missing_key = Widget(TypeLanguage::MENU, "no such key", "authored menu text");
+  Text* start = Widget(TypeLanguage::MENU, "7", "PLAY");
+  Text* select = Widget(TypeLanguage::SELECTPLAYER, "15", "Select");
   test::Step(engine);
+  EXPECT_EQ(start->GetText(), "SPIELEN");
+  EXPECT_EQ(select->GetText(), "Wählen");
   EXPECT_EQ(from_level->GetText(), "authored level line");
   EXPECT_EQ(missing_key->GetText(), "authored menu text");
   // The empty Menu section was loaded on demand.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/component.hpp"
@@ -65,9 +66,13 @@ class AbstractPanel : public Component {
   void GroupShow();
   void GroupHide(Callback closing);
   void SwitchDimOn();
+  // A text of the level-interface table, `def` when it is missing.
+  static std::string LevelUiText(std::string_view key, std::string_view def);
   // The closing steps of panels that slow or stop the game: `callback`, then normal speed.
   static Callback ThenNormalSpeed(Callback callback);
 
+  // The clock of slides and fades: real time, so panels move while the game is paused.
+  virtual float FrameTime() const;
   bool IsPanelOn() const;
   // A new showing: confirmations are accepted again.
   void BeginShowing() { m_confirmed = false; }
