@@ -66,6 +66,8 @@ class SoundManager : public Singleton<SoundManager> {
   AudioSource* CurrentMusic() const { return m_current; }
   int SoundCount() const { return static_cast<int>(m_sounds_map.size()); }
   int MusicCount() const { return static_cast<int>(m_musics_map.size()); }
+  // How fast music cross-fades (volume per second).
+  void SetFadeSpeed(float speed) { m_fade_speed = speed; }
 
  private:
   // One child object and source per clip of `folder`, keyed 1, 2, 3... in load order.

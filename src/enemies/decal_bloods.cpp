@@ -21,12 +21,17 @@ void DecalBloods::OnEnable() {
   m_hide = StartRoutine(Hide());
 }
 
+void DecalBloods::SetColorBody(Color color) {
+  m_color = color;
+  if (m_sprite_render && IsActiveAndEnabled()) m_sprite_render->SetColor(Tint());
+}
+
 Routine DecalBloods::Hide() {
-  const Color start = m_is_custom_colors ? m_color : Color::White();
+  if (m_sprite_render) m_sprite_render->SetColor(Tint());
+  co_await Wait(m_time_hide);
+  const Color start = Tint();
   Color end = start;
   end.a = 0.0f;
-  if (m_sprite_render) m_sprite_render->SetColor(start);
-  co_await Wait(m_time_hide);
   float elapsed = 0.0f;
   while (elapsed < kFadeSeconds) {
     elapsed += Time::DeltaTime();

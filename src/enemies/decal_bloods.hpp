@@ -22,13 +22,15 @@ class DecalBloods : public Component {
   void OnCreate() override;
   void OnEnable() override;
 
-  // The tint used instead of white while `m_is_custom_colors` is on (a body's colour).
-  void SetColorBody(Color color) { m_color = color; }
+  // The tint used instead of white while `m_is_custom_colors` is on (a body's colour);
+  // a decal already lying on the floor takes it at once.
+  void SetColorBody(Color color);
 
   static void Describe(Fields<DecalBloods>& f);
 
  private:
   Routine Hide();
+  Color Tint() const { return m_is_custom_colors ? m_color : Color::White(); }
 
   Ref<SpriteRenderer> m_sprite_render;
   std::vector<Sprite*> m_sprites;

@@ -15,11 +15,6 @@ namespace zr {
 class TrapHordeZombies : public Component {
   ZR_CLASS(TrapHordeZombies)
  public:
-  // The most zombies one trap may release.
-  static constexpr float kMaxZombies = 100.0f;
-
-  static constexpr float kDelayBeforeHorde = 1.0f;
-  static constexpr float kMaxCount = 100.0f;
 
   // Raised when the trap fires.
   MulticastEvent<> OnActivate;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundations/stat_type.hpp"
+#include "platform/core/per_run.hpp"
 
 namespace zr {
 
@@ -13,13 +14,9 @@ class Constants {
  public:
   enum class Device : int { DESKTOP = 0, MOBILE = 1 };
   enum class TypePlayer : int { PLAYERONE = 0, PLAYERTWO = 1, NPS = 2 };
-  // Reserved: nothing behaves by it.
-  enum class TypeUnit : int { NONE = 0, PLAYER = 1, ENEMY = 2, OTHER = 4 };
   // The side a damage packet is meant for; receivers test it as bits.
   enum class ObjectDamage : int { NONE = 0, PLAYER = 1, ENEMY = 2, ALL = 4 };
   enum class TypeDamage : int { NONE = 0, PHYSICAL = 1, PLASMA = 2, ACID = 4 };
-  // Reserved: nothing behaves by it.
-  enum class GlobalTypeValue : int { NONE = 0, MONEY = 1, ENERGY = 2 };
   // ARM is the melee family, and what an empty hand reports.
   enum class TypeWeapon : int {
     NONE = 0,
@@ -34,13 +31,11 @@ class Constants {
   };
   enum class EyeDir : int { LEFT = 0, RIGHT = 1 };
 
-  // Run-wide flags, reset only by a new start of the program.
-  static inline bool IS_TWO_PLAYER = false;
+  // Run-wide flags, kept by the running engine.
+  static inline PerRun<bool, struct IsTwoPlayerTag> IS_TWO_PLAYER{false};
   // While set, players can neither move, aim, shoot nor release the super weapon.
-  static inline bool IS_BLOCK_CONTROLL = false;
-  static inline Device DEVICE = Device::MOBILE;
-  // Reserved for a network player's name.
-  static inline std::string NET_NAME_PLAYER;
+  static inline PerRun<bool, struct IsBlockControllTag> IS_BLOCK_CONTROLL{false};
+  static inline PerRun<Device, struct DeviceTag> DEVICE{Device::MOBILE};
 
   static constexpr int PLAYERS_COUNT = 2;
   static constexpr int MAX_WEAPONS = 3;
@@ -94,24 +89,6 @@ class Constants {
   static constexpr const char* AMMO_SHOTGUN = "ammo_shotgun";
   // What a weapon slot's name key holds when the slot is empty.
   static constexpr const char* EMPTY_SLOT = "null";
-
-  // Declared names that nothing reads or writes.
-  static constexpr const char* AMMO_RIFLE = "ammo_rifle";
-  static constexpr const char* AMMO_LASER = "ammo_laser";
-  static constexpr const char* AMMO_SNIPER = "ammo_sniper";
-  static constexpr const char* AMMO_ROCKET = "ammo_rocket";
-  static constexpr const char* MAGAZINE = "magazine";
-  static constexpr const char* CURR_SCENE = "curr_scene";
-  static constexpr const char* CURR_SPAWN = "curr_spawn";
-  static constexpr const char* SAVE_POINT_SCENE = "save_point_scene";
-  static constexpr const char* SAVE_POINT_SPAWN = "save_point_spawn";
-  static constexpr const char* ITEM_TYPE_SLOT = "item_type_slot";
-  static constexpr const char* ITEM_LABEL_BODY_SLOT = "item_label_body_slot";
-  static constexpr const char* ITEM_NAME_SLOT = "item_name_slot";
-  static constexpr const char* ITEM_LEVEL_SLOT = "item_level_slot";
-  static constexpr const char* BODY_LABEL_SLOT = "body_label_slot";
-  static constexpr const char* BODY_NAME_SLOT = "body_name_slot";
-  static constexpr const char* BODY_LEVEL_SLOT = "body_level_slot";
 
   // Event names kept here as well; their payloads are in GameEvents.
   static constexpr const char* CHANGE_MONEY = "CHMONEY";

@@ -16,7 +16,7 @@ namespace zr {
 ZR_REGISTER_CLASS(ManagerMoney);
 
 void ManagerMoney::OnCreate() {
-  m_manager_money.Reset(this);
+  m_manager_money->Reset(this);
   m_money = SavedGame::Money();
   if (Object* text = GetObject()->Find("Panel/TextMoney")) m_text_money.Reset(text->GetComponent<Text>());
   Show();
@@ -30,14 +30,14 @@ void ManagerMoney::OnDisable() { Messenger::RemoveListener(GameEvents::CHMONEY, 
 
 void ManagerMoney::OnDestroy() {
   Save();
-  if (m_manager_money.Raw() == this) m_manager_money.Reset(nullptr);
+  if (m_manager_money->Raw() == this) m_manager_money->Reset(nullptr);
 }
 
 void ManagerMoney::Change(int money) {
   // Wide arithmetic: a large grant times 10 must not wrap into a loss.
   const long long total = static_cast<long long>(m_money) + static_cast<long long>(money) * MONEY_2X * MONEY_5X;
   m_money = static_cast<int>(std::clamp<long long>(total, 0, INT_MAX));
-  OnMoneyChanged.Invoke(m_money);
+  OnMoneyChanged->Invoke(m_money);
   Show();
 }
 

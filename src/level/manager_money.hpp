@@ -2,6 +2,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/multicast_event.hpp"
+#include "platform/core/per_run.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
 
@@ -16,16 +17,16 @@ class ManagerMoney : public Component {
   ZR_CLASS(ManagerMoney)
  public:
   // Raised with the new total after every change, by whichever counter made it.
-  static inline MulticastEvent<int> OnMoneyChanged;
+  static inline PerRun<MulticastEvent<int>, struct OnMoneyChangedTag> OnMoneyChanged;
   // 2 while the money-doubling buff runs, else 1.
-  static inline int MONEY_2X = 1;
+  static inline PerRun<int, struct Money2xTag> MONEY_2X{1};
   // 5 from the start of every level; a five-times money buff sets it to 5 and back
   // to 1 when it ends.
-  static inline int MONEY_5X = 1;
+  static inline PerRun<int, struct Money5xTag> MONEY_5X{1};
   static constexpr int kLevelMoneyFactor = 5;
 
   // The current level's counter; none between levels.
-  static ManagerMoney* GetManagerMoney() { return m_manager_money.Get(); }
+  static ManagerMoney* GetManagerMoney() { return m_manager_money->Get(); }
 
   void OnCreate() override;
   void OnStart() override;
@@ -42,7 +43,7 @@ class ManagerMoney : public Component {
   static void Describe(Fields<ManagerMoney>& f);
 
  private:
-  static inline Ref<ManagerMoney> m_manager_money;
+  static inline PerRun<Ref<ManagerMoney>, struct ManagerMoneyTag> m_manager_money;
 
   void Show() const;
 

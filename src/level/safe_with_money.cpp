@@ -12,6 +12,7 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "services/custom_analytics.hpp"
 
 namespace zr {
 
@@ -60,6 +61,7 @@ void SafeWithMoney::PayOut() {
   if (!m_sound_money.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_money, Random::Range(0.5f, 1.0f));
   }
+  if (CustomAnalytics* analytics = CustomAnalytics::Instance()) analytics->CustomEvent("safe");
 }
 
 void SafeWithMoney::Describe(Fields<SafeWithMoney>& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/core/per_run.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
 
@@ -15,13 +16,13 @@ class TargetLevel : public Component {
   void OnDestroy() override;
 
   // The level's goal; none in a scene without one.
-  static TargetLevel* GetTargetLevel() { return m_target_level.Get(); }
+  static TargetLevel* GetTargetLevel() { return m_target_level->Get(); }
   Object* GetEnemyTransform() const { return m_enemy_transform.Get(); }
 
   static void Describe(Fields<TargetLevel>& f);
 
  private:
-  static inline Ref<TargetLevel> m_target_level;
+  static inline PerRun<Ref<TargetLevel>, struct TargetLevelTag> m_target_level;
   Ref<Object> m_enemy_transform;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/decal_bloods.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -41,15 +42,19 @@ void PlayerStat::OnCreate() {
 }
 
 void PlayerStat::OnEnable() {
+  // Registered at once, so enemies that attack in the level's first frames find us.
+  Register();
   m_is_dead = false;
   StartRoutine(ImmortalEnable(kImmortalOnEnable));
   if (m_take_damage) m_take_damage->DelegateOnDamage.Add(this, &PlayerStat::SlotOnDamage);
   Messenger::AddListener(GameEvents::RESTART_LIFE, this, &PlayerStat::RestartLife);
 }
 
-void PlayerStat::OnStart() {
-  if (m_type_player == TypePlayer::PLAYERONE) m_player_stat_one.Reset(this);
-  if (m_type_player == TypePlayer::PLAYERTWO) m_player_stat_two.Reset(this);
+void PlayerStat::OnStart() { Register(); }
+
+void PlayerStat::Register() {
+  if (m_type_player == TypePlayer::PLAYERONE) m_player_stat_one->Reset(this);
+  if (m_type_player == TypePlayer::PLAYERTWO) m_player_stat_two->Reset(this);
 }
 
 void PlayerStat::OnDisable() {
@@ -58,8 +63,8 @@ void PlayerStat::OnDisable() {
 }
 
 void PlayerStat::OnDestroy() {
-  if (m_player_stat_one.Raw() == this) m_player_stat_one.Reset(nullptr);
-  if (m_player_stat_two.Raw() == this) m_player_stat_two.Reset(nullptr);
+  if (m_player_stat_one->Raw() == this) m_player_stat_one->Reset(nullptr);
+  if (m_player_stat_two->Raw() == this) m_player_stat_two->Reset(nullptr);
 }
 
 void PlayerStat::SlotOnDamage(const DamageBox& damage) {
@@ -83,15 +88,21 @@ void PlayerStat::SlotOnDamage(const DamageBox& damage) {
 void PlayerStat::Die() {
   m_is_dead = true;
   if (m_type_player != TypePlayer::NPS) Messenger::Broadcast(GameEvents::DESTROY_PLAYER, m_type_player);
-  if (m_decals_body) SpawnDecal(m_decals_body.Get());
+  if (m_decals_body) {
+    // The remains take this character's colour, whoever else shares the template.
+    Object* remains = SpawnDecal(m_decals_body.Get());
+    DecalBloods* decal = remains ? remains->GetComponent<DecalBloods>() : nullptr;
+    if (decal && m_body_sprite) decal->SetColorBody(m_body_sprite->GetColor());
+  }
   if (m_type_player == TypePlayer::NPS) SimplePool::Despawn(GetObject());
 }
 
 // Stains lie at the character's feet, each turned its own way.
-void PlayerStat::SpawnDecal(const Object* decal) const {
+Object* PlayerStat::SpawnDecal(const Object* decal) const {
   const Vector3 position = GetTransform().Position();
   Object* stain = SimplePool::Spawn(decal, position, GetTransform().Rotation());
   if (stain) stain->GetTransform().SetRotation(static_cast<float>(Random::Range(-360, 360)));
+  return stain;
 }
 
 StatValue* PlayerStat::GetStat(StatType type) {

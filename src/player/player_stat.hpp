@@ -7,6 +7,7 @@
 #include "foundations/stat_modifier.hpp"
 #include "foundations/stat_value.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/per_run.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
 
@@ -35,8 +36,8 @@ class PlayerStat : public Component {
   void OnDestroy() override;
 
   // The live stat blocks of player one and player two; none when absent.
-  static PlayerStat* GetPlayerStat_ONE() { return m_player_stat_one.Get(); }
-  static PlayerStat* GetPlayerStat_TWO() { return m_player_stat_two.Get(); }
+  static PlayerStat* GetPlayerStat_ONE() { return m_player_stat_one->Get(); }
+  static PlayerStat* GetPlayerStat_TWO() { return m_player_stat_two->Get(); }
 
   TypePlayer GetTypePlayer() const { return m_type_player; }
   bool IsDead() const { return m_is_dead; }
@@ -61,11 +62,12 @@ class PlayerStat : public Component {
   static void Describe(Fields<PlayerStat>& f);
 
  private:
-  static inline Ref<PlayerStat> m_player_stat_one;
-  static inline Ref<PlayerStat> m_player_stat_two;
+  static inline PerRun<Ref<PlayerStat>, struct PlayerStatOneTag> m_player_stat_one;
+  static inline PerRun<Ref<PlayerStat>, struct PlayerStatTwoTag> m_player_stat_two;
 
+  void Register();
   void Die();
-  void SpawnDecal(const Object* decal) const;
+  Object* SpawnDecal(const Object* decal) const;
 
   TypePlayer m_type_player = TypePlayer::PLAYERONE;
   StatValue m_health{StatType::HEALTH};

@@ -40,13 +40,13 @@ void WeaponManager::OnCreate() {
 void WeaponManager::OnStart() {
   if (m_player_stat) m_type_pl = m_player_stat->GetTypePlayer();
   if (m_type_pl == TypePlayer::PLAYERTWO) {
-    m_weapon_mg_two.Reset(this);
+    m_weapon_mg_two->Reset(this);
     m_str_shoot = "Shoot2";
     m_key_next_weapon = Key::K;
     m_key_shoot_brouser = Key::Keypad0;
     m_key_shoot_brouser_alternative = Key::RightControl;
   } else {
-    m_weapon_mg_one.Reset(this);
+    m_weapon_mg_one->Reset(this);
   }
   Load();
 }
@@ -55,18 +55,16 @@ void WeaponManager::OnEnable() {
   m_is_reload_energy = false;
   Messenger::AddListener(GameEvents::NEXT_WEAPONS, this, &WeaponManager::NextWeapons);
   Messenger::AddListener(GameEvents::SET_CURR_WEAPONS, this, &WeaponManager::SetCurrWeapons);
-  Messenger::AddListener(GameEvents::NEXT_LEVEL, this, &WeaponManager::NextLevel);
 }
 
 void WeaponManager::OnDisable() {
   Messenger::RemoveListener(GameEvents::NEXT_WEAPONS, this, &WeaponManager::NextWeapons);
   Messenger::RemoveListener(GameEvents::SET_CURR_WEAPONS, this, &WeaponManager::SetCurrWeapons);
-  Messenger::RemoveListener(GameEvents::NEXT_LEVEL, this, &WeaponManager::NextLevel);
 }
 
 void WeaponManager::OnDestroy() {
-  if (m_weapon_mg_one == this) m_weapon_mg_one.Reset(nullptr);
-  if (m_weapon_mg_two == this) m_weapon_mg_two.Reset(nullptr);
+  if (m_weapon_mg_one->Raw() == this) m_weapon_mg_one->Reset(nullptr);
+  if (m_weapon_mg_two->Raw() == this) m_weapon_mg_two->Reset(nullptr);
 }
 
 Transform* WeaponManager::GetGunTransform() const {
@@ -251,7 +249,5 @@ void WeaponManager::NextWeapons(TypePlayer type_player) {
 void WeaponManager::SetCurrWeapons(int slot, TypePlayer type_player) {
   if (type_player == m_type_pl) SetCurrWeapon(slot, true);
 }
-
-void WeaponManager::NextLevel() {}
 
 }  // namespace zr

@@ -6,6 +6,7 @@
 #include "foundations/constants.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/per_run.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
 #include "platform/input/key.hpp"
@@ -34,8 +35,8 @@ class WeaponManager : public Component {
   static constexpr float kDepletedRefillRate = 75.0f;
 
   // The managers of player one and two; none when absent.
-  static WeaponManager* GetWeaponMG_ONE() { return m_weapon_mg_one.Get(); }
-  static WeaponManager* GetWeaponMG_TWO() { return m_weapon_mg_two.Get(); }
+  static WeaponManager* GetWeaponMG_ONE() { return m_weapon_mg_one->Get(); }
+  static WeaponManager* GetWeaponMG_TWO() { return m_weapon_mg_two->Get(); }
 
   // Fires the current gun once if it is ready and the tank is not locked.
   void Shoot();
@@ -56,7 +57,6 @@ class WeaponManager : public Component {
   // Bus handlers; each acts only for this manager's own player.
   void NextWeapons(TypePlayer type_player);
   void SetCurrWeapons(int slot, TypePlayer type_player);
-  void NextLevel();
 
   Transform* GetGunTransform() const;
   WeaponItem* GetCurrWeapoItem() const { return m_curr_item; }
@@ -102,8 +102,8 @@ class WeaponManager : public Component {
   Key m_key_shoot_brouser_alternative = Key::LeftControl;
   Key m_key_next_weapon = Key::Q;
 
-  static inline Ref<WeaponManager> m_weapon_mg_one;
-  static inline Ref<WeaponManager> m_weapon_mg_two;
+  static inline PerRun<Ref<WeaponManager>, struct WeaponManagerOneTag> m_weapon_mg_one;
+  static inline PerRun<Ref<WeaponManager>, struct WeaponManagerTwoTag> m_weapon_mg_two;
 };
 
 }  // namespace zr

@@ -21,7 +21,6 @@ namespace zr::enemy_test {
 class ZombieYard : public ::testing::Test {
  protected:
   void SetUp() override {
-    Constants::IS_TWO_PLAYER = false;
     Random::Seed(11);
     engine.SetSceneBuilder([](const std::string& name, Scene& scene) {
       const auto file = Resources::FindFile("Scenes/" + name, {".json"});
@@ -29,7 +28,6 @@ class ZombieYard : public ::testing::Test {
     });
     ASSERT_TRUE(engine.LoadSceneNow("zombie_yard"));
   }
-  void TearDown() override { Constants::IS_TWO_PLAYER = false; }
 
   // A fresh yard for the next case of a table.
   void Reload() { ASSERT_TRUE(engine.LoadSceneNow("zombie_yard")); }

@@ -35,6 +35,7 @@ TEST(ConstantsDamageStat, OnlyTheThreeDamageKindsHaveAStat) {
 }
 
 TEST(ConstantsDevice, CommandLineWinsElseATouchScreenDecides) {
+  Engine engine;
   using CS = Application::ControlScheme;
   using D = Constants::Device;
   struct Case {
@@ -57,7 +58,6 @@ TEST(ConstantsDevice, CommandLineWinsElseATouchScreenDecides) {
   }
   Application::SetRequestedControlScheme(saved_scheme);
   Application::SetHasTouchScreen(saved_touch);
-  Constants::DEVICE = D::MOBILE;
 }
 
 TEST(GetLayerMaskTest, LooksTheLayersUpByNameAndUnknownLayersGiveAnEmptyMask) {

@@ -28,12 +28,6 @@ class MoneyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Random::Seed(5);
-    ManagerMoney::MONEY_2X = 1;
-    ManagerMoney::MONEY_5X = 1;
-  }
-  void TearDown() override {
-    ManagerMoney::MONEY_2X = 1;
-    ManagerMoney::MONEY_5X = 1;
   }
 
   ManagerMoney* MakeCounter() {
@@ -80,7 +74,7 @@ TEST_F(MoneyTest, CounterStartsFromTheSavedTotalAndCreditsTimesBothMultipliers) 
   EXPECT_EQ(ManagerMoney::MONEY_5X, 5);  // every level pays five times
 
   std::vector<int> announced;
-  ManagerMoney::OnMoneyChanged.Add(this, std::function<void(int)>([&](int total) { announced.push_back(total); }));
+  ManagerMoney::OnMoneyChanged->Add(this, std::function<void(int)>([&](int total) { announced.push_back(total); }));
   struct Case {
     int doubling, amount, total;
   };
@@ -98,7 +92,7 @@ TEST_F(MoneyTest, CounterStartsFromTheSavedTotalAndCreditsTimesBothMultipliers) 
     EXPECT_EQ(CounterText(counter)->GetText(), std::to_string(c.total));
   }
   EXPECT_EQ(announced, (std::vector<int>{505, 515, 1515, 0, 100}));
-  ManagerMoney::OnMoneyChanged.RemoveOwner(this);
+  ManagerMoney::OnMoneyChanged->RemoveOwner(this);
 
   // Leaving the level writes the total back.
   engine.Destroy(counter->GetObject());

@@ -27,15 +27,9 @@ class ContainerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Random::Seed(11);
-    ManagerMoney::MONEY_2X = 1;
-    ManagerMoney::MONEY_5X = 1;
     Object* p = engine.CreateObject("Player");
     p->SetTag("Player");
     player = p->AddComponent<CircleCollider2D>();
-  }
-  void TearDown() override {
-    ManagerMoney::MONEY_2X = 1;
-    ManagerMoney::MONEY_5X = 1;
   }
   template <class T>
   T* Make(const char* name, const std::function<void(T*)>& author = {}) {

@@ -115,7 +115,6 @@ TEST_F(BuffTest, MoneyBuffsRaiseTheirFactorAndSetItBackToOne) {
   world.Run(2.1);
   EXPECT_EQ(ManagerMoney::MONEY_2X, 1);
   EXPECT_EQ(ManagerMoney::MONEY_5X, 1);  // the five-times buff only ever lowers income
-  ManagerMoney::MONEY_5X = 1;
 }
 
 TEST_F(BuffTest, AnyRevivalEndsTheBuffsClearedOnDeathOnBothManagers) {

@@ -50,6 +50,17 @@ TEST_F(PlayerControllerTest, LocksTheNearestEnemyInSightAndNeverOneBehindAWall) 
   EXPECT_NE(hidden, nullptr);
 }
 
+TEST_F(PlayerControllerTest, LocksTheNearestOfSeveralInSightWhicheverEnteredFirst) {
+  world.Spawn("Enemy", {7, 1});
+  world.Spawn("Enemy", {-5, 1});
+  Object* nearest = world.Spawn("Enemy", {0, 4});
+  // A nearer one behind a wall does not stop the search short.
+  world.Spawn("Wall", {1, 1});
+  world.Spawn("Enemy", {2, 1});
+  world.Run(1.2);
+  EXPECT_EQ(controller->GetEnemyTarget(), nearest);
+}
+
 TEST_F(PlayerControllerTest, AimsAtALockedTargetAndFacesIt) {
   world.Spawn("Enemy", {-4, 4});
   world.Run(1.2);
@@ -104,6 +115,7 @@ TEST_F(PlayerControllerTest, ATouchThatBeginsOnTheRightHalfIsNoStickAndAStillFin
 }
 
 TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboardAndMouse) {
+  Engine engine;
   using Scheme = Application::ControlScheme;
   using Device = Constants::Device;
   struct Case {
@@ -117,7 +129,6 @@ TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboard
   };
   const Scheme old_scheme = Application::RequestedControlScheme();
   const bool old_touch = Application::HasTouchScreen();
-  const Device old_device = Constants::DEVICE;
   for (const Case& c : cases) {
     Application::SetRequestedControlScheme(c.requested);
     Application::SetHasTouchScreen(c.touch_screen);
@@ -126,7 +137,6 @@ TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboard
   }
   Application::SetRequestedControlScheme(old_scheme);
   Application::SetHasTouchScreen(old_touch);
-  Constants::DEVICE = old_device;
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST(PlayerStatSlots, TheClassWideReferencesFollowTheLiveBlocks) {
     EXPECT_EQ(PlayerStat::GetPlayerStat_TWO(), nullptr);
     EXPECT_NE(PlayerStat::GetPlayerStat_ONE(), nullptr);
   }
+  Engine fresh_world;
   EXPECT_EQ(PlayerStat::GetPlayerStat_ONE(), nullptr);
 }
 

@@ -14,12 +14,9 @@
 
 namespace zr::player_test {
 
-// A fresh engine with the run-wide flags of a one-player touch game, put back after.
+// A fresh engine, and with it the run-wide flags of a one-player touch game.
 class PlayerWorld {
  public:
-  PlayerWorld() { Reset(); }
-  ~PlayerWorld() { Reset(); }
-
   // A copy of a fixture template from "Prefabs/PlayerTest/" at a position.
   Object* Spawn(const std::string& name, Vector3 position = {}) {
     const Object* tmpl = Resources::LoadTemplate("Prefabs/PlayerTest/" + name);
@@ -31,13 +28,6 @@ class PlayerWorld {
   }
 
   Engine engine;
-
- private:
-  static void Reset() {
-    Constants::IS_TWO_PLAYER = false;
-    Constants::IS_BLOCK_CONTROLL = false;
-    Constants::DEVICE = Constants::Device::MOBILE;
-  }
 };
 
 // Every broadcast of one bus event while it lives.

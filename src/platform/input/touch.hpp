@@ -6,6 +6,9 @@ namespace zr {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The finger is still on the screen.
+inline bool IsOngoing(TouchPhase phase) { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
+
 // One finger on the screen as the game sees it in this frame. Positions are pixels
 // with the origin at the bottom-left of the window and y up.
 struct Touch {

@@ -1,0 +1,14 @@
+#include "level/camera/camera_bounds.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(CameraBounds);
+
+void CameraBounds::Describe(Fields<CameraBounds>& f) {
+  f("m_map_x", &CameraBounds::m_map_x)
+   ("m_map_y", &CameraBounds::m_map_y)
+   ("m_map_width", &CameraBounds::m_map_width)
+   ("m_map_heigth", &CameraBounds::m_map_heigth);
+}
+
+}  // namespace zr

@@ -1,0 +1,9 @@
+#include "level/next_load_scene.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(NextLoadScene);
+
+void NextLoadScene::Describe(Fields<NextLoadScene>& f) { f("m_next_scene", &NextLoadScene::m_next_scene); }
+
+}  // namespace zr

@@ -1,0 +1,31 @@
+#include "localisation/ui_text_language.hpp"
+
+#include "platform/core/object.hpp"
+#include "platform/ui/text.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(UITextLanguage);
+
+void UITextLanguage::Describe(Fields<UITextLanguage>& f) {
+  f("m_type", &UITextLanguage::m_type)("m_key", &UITextLanguage::m_key);
+  f.Method("UpdateLanguage", &UITextLanguage::UpdateLanguage);
+}
+
+void UITextLanguage::OnCreate() { m_text.Reset(GetObject()->GetComponent<Text>()); }
+
+void UITextLanguage::OnStart() { UpdateLanguage(); }
+
+void UITextLanguage::UpdateLanguage() {
+  LanguageManager* manager = LanguageManager::Get();
+  if (!manager || !m_text) return;
+  if (m_type != TypeLanguage::MENU && m_type != TypeLanguage::SELECTPLAYER && m_type != TypeLanguage::LEVEL_UI) return;
+  LanguageManager::TablePtr table = manager->Table(m_type);
+  if (!table) {
+    manager->Load(m_type);
+    table = manager->Table(m_type);
+  }
+  m_text->SetText(table->Get(m_key, m_text->GetText()));
+}
+
+}  // namespace zr

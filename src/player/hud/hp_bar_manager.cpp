@@ -1,0 +1,13 @@
+#include "player/hud/hp_bar_manager.hpp"
+
+#include "player/player_stat.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(HPBarManager);
+
+void HPBarManager::Describe(Fields<HPBarManager>& f) {
+  f("m_type_player", &HPBarManager::m_type_player)("m_player_stat", &HPBarManager::m_player_stat);
+}
+
+}  // namespace zr

@@ -1,0 +1,62 @@
+#include "services/local_advert_screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(LocalAdvertScreen);
+
+void LocalAdvertScreen::OnCreate() {
+  if (Object* t = GetObject()->Find("Panel/TextCountdown")) m_text_countdown.Reset(t->GetComponent<Text>());
+  if (Object* b = GetObject()->Find("Panel/ButtonClose")) m_button_close.Reset(b->GetComponent<Button>());
+  if (m_button_close) m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+}
+
+void LocalAdvertScreen::Begin(float seconds, Callback earned, Callback closed) {
+  m_remaining = std::max(0.0f, seconds);
+  m_earned = std::move(earned);
+  m_closed = std::move(closed);
+  ShowCountdown();
+}
+
+void LocalAdvertScreen::OnUpdate() {
+  if (m_is_earned || m_is_closed) return;
+  m_remaining -= Time::UnscaledDeltaTime();
+  if (m_remaining > 0.0f) {
+    ShowCountdown();
+    return;
+  }
+  m_remaining = 0.0f;
+  m_is_earned = true;
+  ShowCountdown();
+  if (Callback earned = std::exchange(m_earned, nullptr)) earned();
+}
+
+void LocalAdvertScreen::ShowCountdown() {
+  if (!m_text_countdown) return;
+  m_text_countdown->SetText(m_is_earned ? std::string("Reward earned!")
+                                        : "Reward in " + std::to_string(static_cast<int>(std::ceil(m_remaining))));
+}
+
+void LocalAdvertScreen::Close() {
+  if (m_is_closed) return;
+  m_is_closed = true;
+  m_earned = nullptr;
+  Engine::Current().Destroy(GetObject()->Root());
+  if (Callback closed = std::exchange(m_closed, nullptr)) closed();
+}
+
+void LocalAdvertScreen::Describe(Fields<LocalAdvertScreen>& f) {
+  f("m_remaining", &LocalAdvertScreen::m_remaining)("m_is_earned", &LocalAdvertScreen::m_is_earned);
+}
+
+}  // namespace zr
