@@ -46,10 +46,12 @@ void SelectCharacter::OnCreate() {
   if (m_button_add_money) m_button_add_money->OnClick().Add(this, [this] {
     if (m_panel_add_money) m_panel_add_money->ShowPanel(nullptr);
   });
-  ADS_manager::Instance();
 }
 
 void SelectCharacter::OnStart() {
+  // Videos start loading while the player shops (made here: a singleton made while the
+  // scene is still being built could not start its routines).
+  ADS_manager::Instance();
   Time::SetTimeScale(1.0f);
   if (m_fade_image) {
     m_fade_image->Black();
