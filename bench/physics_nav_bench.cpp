@@ -21,6 +21,7 @@
 #include "platform/physics/edge_collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/render_module.hpp"
 #include "raw_chase.hpp"
 
 namespace zr {
@@ -138,10 +139,14 @@ struct EngineLevel {
 void BM_LevelFrameThroughEngine(benchmark::State& state) {
   Log::SetStderrLevel(LogLevel::Error);
   EngineLevel level;
+  // A headless frame: nothing is drawn.
+  level.engine.Module<RenderModule>().SetDrawsEveryFrame(false);
   for (auto _ : state) level.engine.Tick(kStep);
   state.counters["touching_pairs"] = static_cast<double>(PhysicsWorld::Current().TouchingPairs());
 }
-BENCHMARK(BM_LevelFrameThroughEngine)->Unit(benchmark::kMicrosecond);
+// Both sides play the same 300 frames from the same start.
+constexpr int kFrames = 300;
+BENCHMARK(BM_LevelFrameThroughEngine)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // The same frame on the libraries alone: a Box2D step with the same bodies and
 // agent bodies teleported to their crowd positions, and a Detour crowd update.
@@ -185,7 +190,7 @@ void BM_LevelFrameOnLibraries(benchmark::State& state) {
 
   for (auto _ : state) chase.Step(world, kStep);
 }
-BENCHMARK(BM_LevelFrameOnLibraries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameOnLibraries)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_BakeLevelArea(benchmark::State& state) {
   const Layout& level = Level();

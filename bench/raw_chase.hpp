@@ -20,6 +20,13 @@ class RawChase {
       : m_query(dtAllocNavMeshQuery()), m_crowd(dtAllocCrowd()) {
     m_query->init(mesh, Navigation::kQueryNodes);
     m_crowd->init(capacity, Navigation::kMaxAgentRadius, mesh);
+    // The engine's avoidance settings, not Detour's heavier defaults.
+    dtObstacleAvoidanceParams avoidance = *m_crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    m_crowd->setObstacleAvoidanceParams(0, &avoidance);
     m_params.radius = kRadius;
     m_params.height = 2.0f;
     m_params.maxAcceleration = max_acceleration;

@@ -1,6 +1,8 @@
 #include "player/player_controller.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
@@ -319,12 +321,25 @@ Routine PlayerController::SearchTargets() {
 bool PlayerController::FindEnemyCircle() {
   const Vector2 origin = GunSlotPosition();
   const int enemy_mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
+  // Nearest candidates first (ties in the order found): the first one seen settles
+  // it, unless what its ray met lies farther than the next candidate.
+  struct Candidate {
+    Object* object;
+    float distance;
+  };
+  std::vector<Candidate> candidates;
+  for (Collider2D* collider : Physics2D::OverlapCircleAll(origin, m_radius_find_enemy, enemy_mask)) {
+    if (Object* candidate = collider->GetObject()) {
+      candidates.push_back({candidate, Vector2::Distance(Flat(candidate->GetTransform().Position()), origin)});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   Object* chosen = nullptr;
   float chosen_distance = 0.0f;
-  for (Collider2D* collider : Physics2D::OverlapCircleAll(origin, m_radius_find_enemy, enemy_mask)) {
-    Object* candidate = collider->GetObject();
-    if (!candidate) continue;
-    const Vector2 aim_point = Flat(AimPointOf(candidate)->GetTransform().Position());
+  for (const Candidate& candidate : candidates) {
+    if (chosen && candidate.distance >= chosen_distance) break;
+    const Vector2 aim_point = Flat(AimPointOf(candidate.object)->GetTransform().Position());
     Object* seen = FindEnemyRayCastGet(aim_point - origin);
     if (!seen) continue;
     const float distance = Vector2::Distance(Flat(seen->GetTransform().Position()), origin);

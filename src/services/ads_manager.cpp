@@ -103,10 +103,10 @@ void ADS_manager::OnCreate() {
                           .failed_to_show = OnMain(&ADS_manager::HandleSecondaryFailedToShow),
                           .earned_reward = OnMain(&ADS_manager::HandleRewarded),
                           .closed = OnMain(&ADS_manager::HandleSecondaryDismissed)});
-  StartRoutine(FirstSecondaryRequest());
 }
 
 void ADS_manager::OnStart() {
+  StartRoutine(FirstSecondaryRequest());
   // A seeded replay keeps its seed: the generator refuses game reseeds while locked.
   const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
   Random::SeedFromGame(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xffffffffu));

@@ -30,13 +30,6 @@ using test::SetField;
 
 class PanelsTest : public test::PanelWorld {
  protected:
-  void TearDown() override {
-    PanelPause::OnToMenu.RemoveOwner(this);
-    PanelPause::OnRestart.RemoveOwner(this);
-    PanelGameOver::OnToMenu.RemoveOwner(this);
-    PanelGameOver::OnRestart.RemoveOwner(this);
-    Constants::IS_TWO_PLAYER = false;
-  }
   static Vector3 ContentAt(const Component* panel) {
     return panel->GetObject()->Find("Panel")->GetTransform().LocalPosition();
   }
@@ -70,8 +63,8 @@ TEST_F(PanelsTest, PauseButtonsRaiseTheirEventOnceEvenWhenTappedDuringTheSlide) 
   auto* pause = AddPanel<PanelPause>("PanelPause");
   auto* help = AddPanel<PanelControlInfo>("PanelControlInfo");
   int to_menu = 0, restart = 0;
-  PanelPause::OnToMenu.Add(this, [&] { ++to_menu; });
-  PanelPause::OnRestart.Add(this, [&] { ++restart; });
+  PanelPause::OnToMenu->Add(this, [&] { ++to_menu; });
+  PanelPause::OnRestart->Add(this, [&] { ++restart; });
 
   pause->ShowPanel(nullptr);
   Click(pause, "Panel/ButtonExit");
@@ -154,8 +147,8 @@ TEST_F(PanelsTest, GameOverContinuesAndTheVideoAddsTwo) {
 TEST_F(PanelsTest, GameOverRestartAndMenuAreRaisedAfterTheFadeOut) {
   auto* game_over = AddPanel<PanelGameOver>("PanelGameOver");
   int restart = 0, to_menu = 0;
-  PanelGameOver::OnRestart.Add(this, [&] { ++restart; });
-  PanelGameOver::OnToMenu.Add(this, [&] { ++to_menu; });
+  PanelGameOver::OnRestart->Add(this, [&] { ++restart; });
+  PanelGameOver::OnToMenu->Add(this, [&] { ++to_menu; });
   game_over->ShowPanel(nullptr);
   Click(game_over, "ImageFade/ButtonRestartGame");
   Click(game_over, "ImageFade/ButtonExit");
@@ -208,7 +201,7 @@ TEST_F(PanelsTest, RespawnPoolIsSharedByBothPanels) {
   ASSERT_TRUE(Interactable(one, "Panel/ButtonAdLife"));
   Click(one, "Panel/ButtonAdLife");
   WatchAdvert(ADS_manager::Instance()->Primary(), 1.2f);
-  EXPECT_EQ(PanelRespawnPlayer::m_curr_life, 1);
+  EXPECT_EQ(PanelRespawnPlayer::m_curr_life.Value(), 1);
   EXPECT_EQ(TextAt(one, "Panel/TextLive"), "X 1");
   EXPECT_TRUE(Interactable(one, "Panel/ButtonRespawn"));
 

@@ -196,6 +196,9 @@ int RunApp(int argc, char** argv) {
   if (window) {
     render.SetBackend(std::make_unique<SdlRenderBackend>(window->Renderer(), engine.Module<FontCache>()));
     input_backend.emplace(input, window->Handle());
+  } else {
+    // Nothing shows a headless frame; the screenshot at the end draws its own.
+    render.SetDrawsEveryFrame(false);
   }
   // Leaving the window stores the game; a touch run (a phone going to the
   // background) also stands still until it comes back, and the first frame after is

@@ -39,6 +39,13 @@ bool NavMeshAgent::SetDestination(Vector2 destination) {
   return RequestTarget();
 }
 
+bool NavMeshAgent::IsHeadingFor(Vector2 destination) const {
+  if (m_crowd_index < 0 || !m_has_destination || m_target_off_mesh || !(destination == m_destination)) return false;
+  const dtCrowdAgent* ag = m_navigation->Crowd()->getAgent(m_crowd_index);
+  return ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial && ag->corridor.getPathCount() > 0 &&
+         ag->corridor.getLastPoly() == ag->targetRef && dtVdist2DSqr(ag->corridor.getTarget(), ag->targetPos) < 1e-6f;
+}
+
 void NavMeshAgent::SetStopped(bool stopped) {
   m_is_stopped = stopped;
   ApplyParams();

@@ -39,6 +39,9 @@ class NavMeshAgent : public Component {
   bool SetDestination(Vector2 destination);
   Vector2 Destination() const { return m_destination; }
   bool HasPath() const { return m_has_destination; }
+  // Already walking a complete planned path to exactly this destination: asking for
+  // it again would change nothing.
+  bool IsHeadingFor(Vector2 destination) const;
   // Stays on its path but stops moving (slowing down by its acceleration) until
   // resumed; the flag persists until changed.
   bool IsStopped() const { return m_is_stopped; }

@@ -27,26 +27,36 @@ bool FixturesOverlap(const b2Fixture& f, const b2Fixture& g) {
   return false;
 }
 
+bool IsDynamic(const b2Fixture& f) { return f.GetBody()->GetType() == b2_dynamicBody; }
+
+// Collects, for one fixture of a trigger, the colliders its pairs are made with:
+// neither side dynamic (those are Box2D's own contacts), not on the same body, at
+// least one side moving, layers that touch, shapes that overlap. The overlap is
+// tested from the moving side, as Box2D would.
 class OverlapCollector : public b2QueryCallback {
  public:
-  OverlapCollector(Collider2D& self, const b2Fixture& fixture, const LayerCollisionMatrix& matrix,
+  OverlapCollector(Collider2D& trigger, const b2Fixture& fixture, const LayerCollisionMatrix& matrix,
                    std::vector<Collider2D*>& found)
-      : m_self(self), m_fixture(fixture), m_matrix(matrix), m_found(found) {}
+      : m_trigger(trigger), m_fixture(fixture), m_moves(trigger.MovesWithoutDynamics()), m_matrix(matrix),
+        m_found(found) {}
 
   bool ReportFixture(b2Fixture* other) override {
     Collider2D* collider = reinterpret_cast<Collider2D*>(other->GetUserData().pointer);
-    if (!collider || collider == &m_self) return true;
-    // Pairs with a dynamic body are Box2D's own contacts.
-    if (other->GetBody()->GetType() == b2_dynamicBody || other->GetBody() == m_fixture.GetBody()) return true;
-    if (!m_self.IsTrigger() && !collider->IsTrigger()) return true;
-    if (!m_matrix.Collides(m_self.GetObject()->Layer(), collider->GetObject()->Layer())) return true;
-    if (FixturesOverlap(m_fixture, *other)) m_found.push_back(collider);
+    if (!collider || collider == &m_trigger) return true;
+    if (IsDynamic(*other) || other->GetBody() == m_fixture.GetBody()) return true;
+    const bool other_moves = collider->MovesWithoutDynamics();
+    if (!m_moves && !other_moves) return true;
+    if (!m_matrix.Collides(m_trigger.GetObject()->Layer(), collider->GetObject()->Layer())) return true;
+    if ((m_moves && FixturesOverlap(m_fixture, *other)) || (other_moves && FixturesOverlap(*other, m_fixture))) {
+      m_found.push_back(collider);
+    }
     return true;
   }
 
  private:
-  Collider2D& m_self;
+  Collider2D& m_trigger;
   const b2Fixture& m_fixture;
+  bool m_moves;
   const LayerCollisionMatrix& m_matrix;
   std::vector<Collider2D*>& m_found;
 };
@@ -57,9 +67,12 @@ void SensorOverlapPass::Run(b2World& world, const std::vector<Collider2D*>& coll
                             const LayerCollisionMatrix& matrix, ContactRecorder& recorder) {
   m_found.clear();
   std::vector<Collider2D*> hits;
+  // Every pair holds a trigger, so only triggers look around: a horde of solid
+  // enemies costs nothing here.
   for (Collider2D* collider : colliders) {
-    if (!collider->MovesWithoutDynamics()) continue;
+    if (!collider->IsTrigger()) continue;
     for (b2Fixture* fixture : collider->Fixtures()) {
+      if (IsDynamic(*fixture)) break;
       for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
         hits.clear();
         OverlapCollector collector(*collider, *fixture, matrix, hits);

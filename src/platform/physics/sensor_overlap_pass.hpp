@@ -15,8 +15,8 @@ class LayerCollisionMatrix;
 // Box2D makes no contact unless one of the two bodies is dynamic, so a static
 // trigger zone would never notice an enemy whose kinematic body (or bodiless
 // collider) its navigation agent moves. After each step this pass tests every
-// collider that moves without being dynamic against the non-dynamic colliders it
-// overlaps, and reports trigger overlaps that begin and end to the recorder.
+// trigger that is not dynamic against the non-dynamic colliders it overlaps (one of
+// the two moving), and reports the overlaps that begin and end to the recorder.
 class SensorOverlapPass {
  public:
   void Run(b2World& world, const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& matrix,

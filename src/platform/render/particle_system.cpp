@@ -118,6 +118,12 @@ void ParticleSystem::Simulate(float dt) {
   std::erase_if(m_live, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+  const std::size_t n = std::min(buffer.size(), m_live.size());
+  std::copy_n(m_live.begin(), n, buffer.begin());
+  return static_cast<int>(n);
+}
+
 Vector2 ParticleSystem::ParticleWorldPosition(int index) const {
   const Particle& p = m_live.at(static_cast<std::size_t>(index));
   return m_world_space ? p.position : GetTransform().TransformPoint(p.position);
@@ -126,18 +132,23 @@ Vector2 ParticleSystem::ParticleWorldPosition(int index) const {
 void ParticleSystem::Draw(const CameraView& view, DrawList& list) const {
   if (m_live.empty()) return;
   const Affine2 frame = m_world_space ? view.world_to_pixel : view.world_to_pixel * GetTransform().WorldMatrix();
-  TextureKey glow;
-  glow.kind = TextureKey::Kind::Glow;
+  const Vector2 min{-0.5f, -0.5f}, max{0.5f, 0.5f};
+  // One picture for every particle, rasterised for the largest a particle of this
+  // system gets, so the whole system is one batch and sizes share a texture.
+  TextureKey key;
+  key.kind = TextureKey::Kind::Glow;
+  if (m_sprite) {
+    const float largest = std::max(m_size.x, m_size.y) * std::max(1.0f, m_end_size);
+    const Vector2 extent = QuadBuilder::PixelExtent(frame * Affine2::TRS({}, 0.0f, {largest, largest}), min, max);
+    key = QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y);
+  }
   const BlendMode blend = m_additive ? BlendMode::Additive : BlendMode::Alpha;
   for (const Particle& p : m_live) {
     const float life = math::Clamp01(p.age / p.lifetime);
     const float size = p.size * math::Lerp(1.0f, m_end_size, life);
     const Affine2 m = frame * Affine2::TRS(p.position, p.rotation, {size, size});
-    const Vector2 min{-0.5f, -0.5f}, max{0.5f, 0.5f};
     if (!QuadBuilder::Touches(m, min, max, view.viewport)) continue;
     const Color c = Color::Lerp(m_start_color, m_end_color, life);
-    const Vector2 extent = QuadBuilder::PixelExtent(m, min, max);
-    const TextureKey key = m_sprite ? QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y) : glow;
     QuadBuilder::AddRect(list, view.viewport, key, blend, m, min, max, {0, 0}, {1, 1}, c);
   }
 }

@@ -20,7 +20,8 @@ class SpriteRenderer;
 // Draws the frame: every enabled camera by depth into its viewport (sprites,
 // particles and world-space canvases sorted by layer, order and, where asked, y;
 // lights glowing on top), then the screen-space canvases over the whole window.
-// The draw list is built the same way headless; only the backend differs.
+// The draw list is built the same way headless; only the backend differs, and a
+// headless run builds none unless asked.
 class RenderModule : public EngineModule {
  public:
   RenderModule();
@@ -47,7 +48,12 @@ class RenderModule : public EngineModule {
   int SortingLayerOrder(const std::string& name) { return m_layers.Order(name); }
 
   void OnEffects(float dt) override;
+  // Draws the frame unless drawing every frame is off.
   void OnRender() override;
+  // A headless run turns this off: nothing reads its frames, and a screenshot or a
+  // test that wants one calls RenderFrame itself.
+  void SetDrawsEveryFrame(bool draws) { m_draws_every_frame = draws; }
+  bool DrawsEveryFrame() const { return m_draws_every_frame; }
   // Builds this frame's draw list and hands it to the backend (presenting it or not).
   void RenderFrame(bool present);
   const DrawList& LastFrame() const { return m_list; }
@@ -80,6 +86,7 @@ class RenderModule : public EngineModule {
   std::vector<Entry<WorldDrawable>> m_world;
   std::vector<Entry<OverlayDrawable>> m_overlays;
   std::uint64_t m_next_sequence = 0;
+  bool m_draws_every_frame = true;
   DrawList m_list;
 };
 

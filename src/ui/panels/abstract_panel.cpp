@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "localisation/language_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -36,7 +37,7 @@ Routine AbstractPanel::MovePanel(Vector3 pos_start, Vector3 pos_move, Ref<Object
   while (total > elapsed) {
     if (panel) panel->GetTransform().SetLocalPosition(Vector3::Lerp(pos_start, pos_move, Fraction(elapsed, total)));
     co_await NextFrame();
-    elapsed += Time::UnscaledDeltaTime();
+    elapsed += FrameTime();
   }
   if (panel && total > 0.0f) panel->GetTransform().SetLocalPosition(pos_move);
   if (callback) callback();
@@ -53,7 +54,7 @@ Routine AbstractPanel::FadeDim(Ref<Image> image, float from, float to, bool swit
     }
     if (elapsed >= kFadeTime) break;
     co_await NextFrame();
-    elapsed += Time::UnscaledDeltaTime();
+    elapsed += FrameTime();
   }
   if (switch_off && image) {
     image->SetEnabled(false);
@@ -67,7 +68,7 @@ Routine AbstractPanel::FadeGroup(Ref<CanvasGroup> group, float from, float to, C
     if (group) group->SetAlpha(from + (to - from) * Fraction(elapsed, kFadeTime));
     if (elapsed >= kFadeTime) break;
     co_await NextFrame();
-    elapsed += Time::UnscaledDeltaTime();
+    elapsed += FrameTime();
   }
   if (done) done();
 }
@@ -134,6 +135,12 @@ AbstractPanel::Callback AbstractPanel::ThenNormalSpeed(Callback callback) {
   };
 }
 
+std::string AbstractPanel::LevelUiText(std::string_view key, std::string_view def) {
+  return LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL_UI, key, def);
+}
+
+float AbstractPanel::FrameTime() const { return Time::UnscaledDeltaTime(); }
+
 bool AbstractPanel::IsPanelOn() const { return m_panel && m_panel->ActiveSelf(); }
 
 bool AbstractPanel::TakeConfirmation() {
@@ -147,6 +154,7 @@ void AbstractPanel::Describe(Fields<AbstractPanel>& f) {
    ("m_dim_alpha", &AbstractPanel::m_dim_alpha)
    ("m_start_position", &AbstractPanel::m_start_position)
    ("m_hide_position", &AbstractPanel::m_hide_position);
+  f.Method("ShowPanel", &AbstractPanel::ShowFromScene).Method("HidePanel", &AbstractPanel::HideFromScene);
 }
 
 }  // namespace zr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/component.hpp"
@@ -31,6 +32,9 @@ class AbstractPanel : public Component {
   virtual void HidePanel(Callback callback) = 0;
 
   float TimeMove() const { return m_time_move; }
+  // For scenes and animation events, which call methods without arguments.
+  void ShowFromScene() { ShowPanel(nullptr); }
+  void HideFromScene() { HidePanel(nullptr); }
 
   static void Describe(Fields<AbstractPanel>& f);
 
@@ -65,9 +69,13 @@ class AbstractPanel : public Component {
   void GroupShow();
   void GroupHide(Callback closing);
   void SwitchDimOn();
+  // A text of the level-interface table, `def` when it is missing.
+  static std::string LevelUiText(std::string_view key, std::string_view def);
   // The closing steps of panels that slow or stop the game: `callback`, then normal speed.
   static Callback ThenNormalSpeed(Callback callback);
 
+  // The clock of slides and fades: real time, so panels move while the game is paused.
+  virtual float FrameTime() const;
   bool IsPanelOn() const;
   // A new showing: confirmations are accepted again.
   void BeginShowing() { m_confirmed = false; }

@@ -15,8 +15,8 @@ ZR_REGISTER_CLASS(PanelControlInfo);
 void PanelControlInfo::OnCreate() {
   FindPanelParts("ImageFade");
   m_button_back.Reset(FindButton("ImageFade/ButtonBack"));
-  if (Text* title = FindText("ImageFade/TextControl")) title->SetText("CONTROL");
-  if (Text* help = FindText("ImageFade/Text")) help->SetText(kDefaultHelp);
+  if (Text* title = FindText("ImageFade/TextControl")) title->SetText(LevelUiText("25", "CONTROL"));
+  if (Text* help = FindText("ImageFade/Text")) help->SetText(LevelUiText("26", kDefaultHelp));
   if (m_button_back) m_button_back->OnClick().Add(this, &PanelControlInfo::Back);
 }
 

@@ -32,10 +32,11 @@ void PanelGameOver::OnCreate() {
   m_text_continue.Reset(FindText("ImageFade/ButtonContinue/Text (TMP)"));
   m_text_life.Reset(FindText("ImageFade/TextLife"));
 
-  SetLabel(m_text_info, std::string("watch video ad to continue") + "\n " + "(need internet connection)");
-  SetLabel(m_text_menu, "MENU");
-  SetLabel(m_text_restart, "RESTART");
-  SetLabel(m_text_continue, "CONTINUE");
+  SetLabel(m_text_info,
+           LevelUiText("3", "watch video ad to continue") + "\n " + LevelUiText("4", "(need internet connection)"));
+  SetLabel(m_text_menu, LevelUiText("19", "MENU"));
+  SetLabel(m_text_restart, LevelUiText("20", "RESTART"));
+  SetLabel(m_text_continue, LevelUiText("18", "CONTINUE"));
 
   if (m_button_exit) m_button_exit->OnClick().Add(this, &PanelGameOver::Exit);
   if (m_button_ad_continue) m_button_ad_continue->OnClick().Add(this, &PanelGameOver::Video);
@@ -82,11 +83,11 @@ Routine PanelGameOver::VideoWatch() {
 }
 
 void PanelGameOver::Exit() {
-  if (TakeConfirmation()) HidePanel([] { OnToMenu.Invoke(); });
+  if (TakeConfirmation()) HidePanel([] { OnToMenu->Invoke(); });
 }
 
 void PanelGameOver::Restart() {
-  if (TakeConfirmation()) HidePanel([] { OnRestart.Invoke(); });
+  if (TakeConfirmation()) HidePanel([] { OnRestart->Invoke(); });
 }
 
 void PanelGameOver::Continue() {

@@ -2,6 +2,7 @@
 
 #include "foundations/constants.hpp"
 #include "platform/core/multicast_event.hpp"
+#include "platform/core/per_run.hpp"
 #include "ui/panels/abstract_panel.hpp"
 
 namespace zr {
@@ -17,8 +18,8 @@ class PanelGameOver : public AbstractPanel {
   using TypePlayer = Constants::TypePlayer;
   static constexpr float kVideoCheckInterval = 1.0f;  // game seconds
   static constexpr int kVideoContinues = 2;
-  static inline MulticastEvent<> OnRestart;
-  static inline MulticastEvent<> OnToMenu;
+  static inline PerRun<MulticastEvent<>, struct PanelGameOverOnRestartTag> OnRestart;
+  static inline PerRun<MulticastEvent<>, struct PanelGameOverOnToMenuTag> OnToMenu;
 
   void OnCreate() override;
 

@@ -40,11 +40,11 @@ void PanelPause::HidePanel(Callback callback) {
 }
 
 void PanelPause::Exit() {
-  if (TakeConfirmation()) HidePanel([] { OnToMenu.Invoke(); });
+  if (TakeConfirmation()) HidePanel([] { OnToMenu->Invoke(); });
 }
 
 void PanelPause::Restart() {
-  if (TakeConfirmation()) HidePanel([] { OnRestart.Invoke(); });
+  if (TakeConfirmation()) HidePanel([] { OnRestart->Invoke(); });
 }
 
 void PanelPause::Play() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/multicast_event.hpp"
+#include "platform/core/per_run.hpp"
 #include "ui/panels/abstract_panel.hpp"
 
 namespace zr {
@@ -11,8 +12,8 @@ namespace zr {
 class PanelPause : public AbstractPanel {
   ZR_CLASS(PanelPause)
  public:
-  static inline MulticastEvent<> OnToMenu;
-  static inline MulticastEvent<> OnRestart;
+  static inline PerRun<MulticastEvent<>, struct PanelPauseOnToMenuTag> OnToMenu;
+  static inline PerRun<MulticastEvent<>, struct PanelPauseOnRestartTag> OnRestart;
 
   PanelPause();
   void OnCreate() override;

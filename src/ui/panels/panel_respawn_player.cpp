@@ -29,14 +29,17 @@ void PanelRespawnPlayer::OnCreate() {
   m_button_ad_life.Reset(FindButton("Panel/ButtonAdLife"));
   m_text_life.Reset(FindText("Panel/TextLive"));
   m_text_info.Reset(FindText("Panel/TextInfo"));
-  if (m_text_info) m_text_info->SetText(std::string("watch video ad to continue") + "\n " + "(need internet connection)");
+  if (m_text_info) {
+    m_text_info->SetText(LevelUiText("3", "watch video ad to continue") + "\n " +
+                         LevelUiText("4", "(need internet connection)"));
+  }
   if (m_button_respawn) m_button_respawn->OnClick().Add(this, &PanelRespawnPlayer::Respawn);
   if (m_button_ad_life) m_button_ad_life->OnClick().Add(this, &PanelRespawnPlayer::Video);
 }
 
-void PanelRespawnPlayer::OnEnable() { OnLifeChange.Add(this, &PanelRespawnPlayer::UpdateLife); }
+void PanelRespawnPlayer::OnEnable() { OnLifeChange->Add(this, &PanelRespawnPlayer::UpdateLife); }
 
-void PanelRespawnPlayer::OnDisable() { OnLifeChange.Remove(this, &PanelRespawnPlayer::UpdateLife); }
+void PanelRespawnPlayer::OnDisable() { OnLifeChange->Remove(this, &PanelRespawnPlayer::UpdateLife); }
 
 void PanelRespawnPlayer::Show(Callback callback) {
   ShowPanel(std::move(callback));
@@ -53,7 +56,7 @@ void PanelRespawnPlayer::HidePanel(Callback callback) { StandardHide(m_curr_posi
 void PanelRespawnPlayer::UpdateLife(int life) {
   if (!IsPanelOn()) return;
   m_curr_life = life;
-  if (m_text_life) m_text_life->SetText("X " + std::to_string(m_curr_life));
+  if (m_text_life) m_text_life->SetText("X " + std::to_string(m_curr_life.Value()));
   if (m_button_respawn) m_button_respawn->SetInteractable(m_curr_life > 0);
 }
 
@@ -71,8 +74,8 @@ void PanelRespawnPlayer::Respawn() {
     return;
   }
   if (!TakeConfirmation()) return;
-  --m_curr_life;
-  OnLifeChange.Invoke(m_curr_life);
+  --m_curr_life.Value();
+  OnLifeChange->Invoke(m_curr_life);
   Messenger::Broadcast(GameEvents::RESET_LIFE, m_type_player);
   HidePanel(nullptr);
 }
@@ -82,9 +85,9 @@ void PanelRespawnPlayer::Video() {
   if (!ads) return;
   ads->ShowRewardedVideo([self = Ref<PanelRespawnPlayer>(this)] {
     if (!self) return;
-    ++m_curr_life;
+    ++m_curr_life.Value();
     // Every respawn panel that is up shows the new pool.
-    OnLifeChange.Invoke(m_curr_life);
+    OnLifeChange->Invoke(m_curr_life);
     if (self->m_button_ad_life) self->m_button_ad_life->SetInteractable(false);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "foundations/constants.hpp"
 #include "platform/core/multicast_event.hpp"
+#include "platform/core/per_run.hpp"
 #include "ui/panels/abstract_panel.hpp"
 
 namespace zr {
@@ -16,9 +17,9 @@ class PanelRespawnPlayer : public AbstractPanel {
   static constexpr int kLevelRespawns = 52;
   static constexpr float kVideoCheckInterval = 1.0f;  // game seconds
   // The pool, shared by both panels.
-  static inline int m_curr_life = kLevelRespawns;
+  static inline PerRun<int, struct PanelRespawnPlayerLifeTag> m_curr_life{kLevelRespawns};
   // Raised with the new pool size when it changes.
-  static inline MulticastEvent<int> OnLifeChange;
+  static inline PerRun<MulticastEvent<int>, struct PanelRespawnPlayerOnLifeChangeTag> OnLifeChange;
 
   PanelRespawnPlayer();
   void OnCreate() override;

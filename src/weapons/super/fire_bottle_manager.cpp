@@ -1,0 +1,9 @@
+#include "weapons/super/fire_bottle_manager.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(FireBottleManager);
+
+void FireBottleManager::Describe(Fields<FireBottleManager>& f) { f.Base<GrenadeManager>(); }
+
+}  // namespace zr

@@ -1,0 +1,9 @@
+#include "weapons/super/simple_drone_shooter.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(SimpleDroneShooter);
+
+void SimpleDroneShooter::Describe(Fields<SimpleDroneShooter>& f) { f.Base<AllyShooter>(); }
+
+}  // namespace zr
