@@ -199,10 +199,10 @@ void LevelManager::OnEnable() {
   Messenger::AddListener(GameEvents::PANEL_WEAPON_TAKE_OK, this, &LevelManager::WeaponTake);
   Messenger::AddListener(GameEvents::PANEL_SAFE_MONEY, this, &LevelManager::SafeMoneyTake);
   Messenger::AddListener(GameEvents::RESET_LIFE, this, &LevelManager::ResetLife);
-  PanelGameOver::OnRestart.Add(this, &LevelManager::OnRestart);
-  PanelGameOver::OnToMenu.Add(this, &LevelManager::LoadMenu);
-  PanelPause::OnToMenu.Add(this, &LevelManager::LoadMenu);
-  PanelPause::OnRestart.Add(this, &LevelManager::OnRestart);
+  PanelGameOver::OnRestart->Add(this, &LevelManager::OnRestart);
+  PanelGameOver::OnToMenu->Add(this, &LevelManager::LoadMenu);
+  PanelPause::OnToMenu->Add(this, &LevelManager::LoadMenu);
+  PanelPause::OnRestart->Add(this, &LevelManager::OnRestart);
 }
 
 void LevelManager::OnDisable() {
@@ -212,10 +212,10 @@ void LevelManager::OnDisable() {
   Messenger::RemoveListener(GameEvents::PANEL_WEAPON_TAKE_OK, this, &LevelManager::WeaponTake);
   Messenger::RemoveListener(GameEvents::PANEL_SAFE_MONEY, this, &LevelManager::SafeMoneyTake);
   Messenger::RemoveListener(GameEvents::RESET_LIFE, this, &LevelManager::ResetLife);
-  PanelGameOver::OnRestart.Remove(this, &LevelManager::OnRestart);
-  PanelGameOver::OnToMenu.Remove(this, &LevelManager::LoadMenu);
-  PanelPause::OnToMenu.Remove(this, &LevelManager::LoadMenu);
-  PanelPause::OnRestart.Remove(this, &LevelManager::OnRestart);
+  PanelGameOver::OnRestart->Remove(this, &LevelManager::OnRestart);
+  PanelGameOver::OnToMenu->Remove(this, &LevelManager::LoadMenu);
+  PanelPause::OnToMenu->Remove(this, &LevelManager::LoadMenu);
+  PanelPause::OnRestart->Remove(this, &LevelManager::OnRestart);
 }
 
 void LevelManager::OnUpdate() {
