@@ -83,18 +83,21 @@ Routine EnemyStat::Voices() {
   }
 }
 
-const StatValue& EnemyStat::ArmorFor(Constants::TypeDamage type) const {
+const StatValue& EnemyStat::ArmorFor(Constants::TypeDamage type, const StatValue& armor, const StatValue& plasma,
+                                     const StatValue& acid) {
   switch (DamageBox::ArmorStatFor(type)) {
-    case StatType::ARMOR_ACID: return m_armor_acid;
-    case StatType::ARMOR_PLASMA: return m_armor_plasma;
-    default: return m_armor;
+    case StatType::ARMOR_ACID: return acid;
+    case StatType::ARMOR_PLASMA: return plasma;
+    default: return armor;
   }
 }
 
 void EnemyStat::SlotOnDamage(const DamageBox& damage) {
   if (!damage.HurtsEnemies() || m_is_dead) return;
   const float dealt =
-      DamageBox::CalcDamageAndDefence(damage.Damage(), ArmorFor(damage.GetTypeDamage()).Value(), damage.PierceArmor());
+      DamageBox::CalcDamageAndDefence(
+      damage.Damage(), ArmorFor(damage.GetTypeDamage(), m_armor, m_armor_plasma, m_armor_acid).Value(),
+      damage.PierceArmor());
 
   const Vector3 position = GetTransform().Position();
   // The super-weapon charge counts only the damage that lands; the number shows it all.

@@ -52,8 +52,14 @@ class EnemyStat : public Component {
 
   static void Describe(Fields<EnemyStat>& f);
 
+  // Which of a defender's three armours stands against a damage kind (enemies and
+  // friendly characters share the rule).
+  static const StatValue& ArmorFor(Constants::TypeDamage type, const StatValue& armor, const StatValue& plasma,
+                                   const StatValue& acid);
+  // One entry chosen at random, not restarted while it sounds (pitch 0.9-1).
+  static void PlayAnyOf(const std::vector<std::string>& sounds);
+
  private:
-  const StatValue& ArmorFor(Constants::TypeDamage type) const;
   void Die(const DamageBox& damage);
   void SpawnDecal(const Object* decal, bool random_rotation) const;
 
@@ -80,8 +86,6 @@ class EnemyStat : public Component {
 
   float m_authored_health = 0.0f;
 
-  // One entry chosen at random, not restarted while it sounds (pitch 0.9-1).
-  static void PlayAnyOf(const std::vector<std::string>& sounds);
   Routine Voices();
 };
 

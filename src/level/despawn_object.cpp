@@ -2,6 +2,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/simple_pool.hpp"
+#include "platform/render/particle_system.hpp"
 
 namespace zr {
 
@@ -26,6 +27,10 @@ void DespawnObject::KeepUnmirrored(Object& object) {
   const Object* parent = object.Parent();
   if (!parent) return;
   object.GetTransform().SetLocalRotation(parent->GetTransform().LossyScale().x < 0.0f ? -180.0f : 0.0f);
+}
+
+ParticleSystem* DespawnObject::ParticleSystemOf(const Object& object, bool in_children) {
+  return in_children ? object.GetComponentInChildren<ParticleSystem>(true) : object.GetComponent<ParticleSystem>();
 }
 
 }  // namespace zr

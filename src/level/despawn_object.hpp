@@ -6,6 +6,7 @@
 namespace zr {
 
 class Object;
+class ParticleSystem;
 
 // Lets an effect's own animation return it to the pool, and keeps it drawn the right
 // way while attached to a mirrored parent.
@@ -20,6 +21,8 @@ class DespawnObject : public Component {
 
   // Attached effects turn a half turn under a parent mirrored to face left.
   static void KeepUnmirrored(Object& object);
+  // The particle system of an effect: the first one below it, or its own.
+  static ParticleSystem* ParticleSystemOf(const Object& object, bool in_children);
 
   static void Describe(Fields<DespawnObject>& f);
 };

@@ -14,9 +14,7 @@ void DespawnParticle::Describe(Fields<DespawnParticle>& f) {
 }
 
 void DespawnParticle::OnCreate() {
-  Object* object = GetObject();
-  m_particle_system.Reset(m_is_child_particle ? object->GetComponentInChildren<ParticleSystem>(true)
-                                              : object->GetComponent<ParticleSystem>());
+  m_particle_system.Reset(DespawnObject::ParticleSystemOf(*GetObject(), m_is_child_particle));
 }
 
 void DespawnParticle::OnUpdate() {

@@ -48,18 +48,21 @@ void AIShootAttackPlayer::AimAndShoot() {
   const PlayerStat& target = *m_target_player;
   const Object* centre = target.GetCentreShoot() ? target.GetCentreShoot() : target.GetObject();
   const Vector3 target_point = centre->GetTransform().Position();
-  Transform& slot_transform = slot->GetTransform();
-  const Vector2 aim = target_point.XY() - slot_transform.Position().XY();
-  // The art of a zombie looking left is mirrored: its gun points opposite its frame.
+  const Vector2 aim = target_point.XY() - slot->GetTransform().Position().XY();
   const bool looks_left = m_ai_zombie && m_ai_zombie->GetEyeDir() == Constants::EyeDir::LEFT;
+  const float error = TurnGunSlot(slot->GetTransform(), aim, looks_left, m_move_rot_gun);
+  if (error < kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(m_damage_box);
+}
+
+float AIShootAttackPlayer::TurnGunSlot(Transform& slot, Vector2 aim, bool looks_left, float degrees_per_second) {
+  // The art looking left is mirrored: its gun points opposite its frame.
   const float mirror = looks_left ? 180.0f : 0.0f;
   const float wanted = Vector2::SignedAngle({1.0f, 0.0f}, aim);
-  const float error = std::fabs(Vector2::Angle(slot_transform.Right(), aim) - mirror);
+  const float error = std::fabs(Vector2::Angle(slot.Right(), aim) - mirror);
   if (error > kAimDeadZone) {
-    slot_transform.SetRotation(
-        math::MoveTowardsAngle(slot_transform.Rotation(), wanted - mirror, m_move_rot_gun * Time::DeltaTime()));
+    slot.SetRotation(math::MoveTowardsAngle(slot.Rotation(), wanted - mirror, degrees_per_second * Time::DeltaTime()));
   }
-  if (error < kFireCone && m_gun && IsShotClear(target_point)) m_gun->Shoot(m_damage_box);
+  return error;
 }
 
 bool AIShootAttackPlayer::IsShotClear(Vector3 target_point) const {

@@ -23,6 +23,11 @@ class AIShootAttackPlayer : public AbstractAIAttackPlayer {
 
   AbstractGun* Gun() const { return m_gun.Get(); }
 
+  // Turns a gun slot toward `aim` (a direction in the plane) at `degrees_per_second`;
+  // art mirrored to look left points its gun the other way. Answers how many degrees
+  // the gun was off before the turn.
+  static float TurnGunSlot(Transform& slot, Vector2 aim, bool looks_left, float degrees_per_second);
+
   static void Describe(Fields<AIShootAttackPlayer>& f);
 
  private:

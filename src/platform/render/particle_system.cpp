@@ -118,6 +118,12 @@ void ParticleSystem::Simulate(float dt) {
   std::erase_if(m_live, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+  const std::size_t n = std::min(buffer.size(), m_live.size());
+  std::copy_n(m_live.begin(), n, buffer.begin());
+  return static_cast<int>(n);
+}
+
 Vector2 ParticleSystem::ParticleWorldPosition(int index) const {
   const Particle& p = m_live.at(static_cast<std::size_t>(index));
   return m_world_space ? p.position : GetTransform().TransformPoint(p.position);

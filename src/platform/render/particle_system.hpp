@@ -47,6 +47,11 @@ class ParticleSystem : public Component {
   bool IsEmitting() const { return m_emitting; }
   int ParticleCount() const { return static_cast<int>(m_live.size()); }
   const std::vector<Particle>& Particles() const { return m_live; }
+  // Copies the live particles into `buffer` (as many as fit) and answers how many.
+  int GetParticles(std::vector<Particle>& buffer) const;
+  int MaxParticles() const { return m_max_particles; }
+  // Particle positions are world positions; otherwise they are local to the object.
+  bool SimulatesInWorldSpace() const { return m_world_space; }
   // World position of a live particle.
   Vector2 ParticleWorldPosition(int index) const;
   // Emits `count` particles at once (within the maximum).

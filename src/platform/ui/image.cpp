@@ -18,7 +18,8 @@ void Image::Describe(Fields<Image>& f) {
    ("m_fill_method", &Image::m_fill_method)
    ("m_fill_origin", &Image::m_fill_origin)
    ("m_fill_amount", &Image::m_fill_amount)
-   ("m_preserve_aspect", &Image::m_preserve_aspect);
+   ("m_preserve_aspect", &Image::m_preserve_aspect)
+   ("m_texture_offset", &Image::m_texture_offset);
 }
 
 void Image::SetFillAmount(float amount) { m_fill_amount = math::Clamp01(amount); }
@@ -53,6 +54,11 @@ void Image::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, 
   const float fill = m_type == Type::Filled ? m_fill_amount : 1.0f;
   if (fill <= 0.0f) return;
   if (fill >= 1.0f) {
+    if (m_texture_offset.x != 0.0f || m_texture_offset.y != 0.0f) {
+      QuadBuilder::Picture picture{.texture = key, .min = min, .max = max, .color = c, .uv_offset = m_texture_offset};
+      QuadBuilder::AddPicture(list, clip, m, picture);
+      return;
+    }
     QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, min, max, {0, 0}, {1, 1}, c);
     return;
   }

@@ -30,6 +30,10 @@ class Image : public Graphic {
   // Clamped to [0, 1].
   void SetFillAmount(float amount);
   bool PreserveAspect() const { return m_preserve_aspect; }
+  // Shifts the picture inside the rectangle, in picture sizes, wrapping around (a
+  // scrolling texture); only a whole, unfilled image scrolls.
+  Vector2 TextureOffset() const { return m_texture_offset; }
+  void SetTextureOffset(Vector2 offset) { m_texture_offset = offset; }
 
   void DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& to_pixel, Vector2 min, Vector2 size,
                   float alpha, Color tint) override;
@@ -41,6 +45,7 @@ class Image : public Graphic {
   int m_fill_origin = 0;
   float m_fill_amount = 1.0f;
   bool m_preserve_aspect = false;
+  Vector2 m_texture_offset{};
 };
 
 }  // namespace zr
