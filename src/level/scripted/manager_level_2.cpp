@@ -40,10 +40,10 @@ Routine ManagerLevel_2::Dialogue() {
   while (m_nps_dead_2 && m_nps_dead_2->GetStateMove() != SpecialNPSMove::State::WAIT) co_await NextFrame();
   co_await Wait(0.5f);
 
-  CreateMonolog(ObjectOf(m_nps_dead_2.Get()), "4", "Проход закрыт!", 3.0f);
+  Say(ObjectOf(m_nps_dead_2.Get()), "4", "Проход закрыт!", 3.0f);
   co_await Wait(1.5f);
 
-  CreateMonolog(ObjectOf(m_nps_life_1.Get()), "5", "Там.. Там, что-то движется!", 3.0f);
+  Say(ObjectOf(m_nps_life_1.Get()), "5", "Там.. Там, что-то движется!", 3.0f);
   if (m_boss_choo_choo && m_point_choo_choo_1) {
     m_boss_choo_choo->MoveToPointAndSetState(m_point_choo_choo_1->GetTransform().Position().XY());
   }
@@ -54,11 +54,11 @@ Routine ManagerLevel_2::Dialogue() {
          m_boss_choo_choo->GetStateMove() == BossDaviZezo::StateMove::MOVE) {
     co_await NextFrame();
   }
-  CreateMonolog(ObjectOf(m_nps_life_2.Get()), "6", "ВАЙ МАМА ЧТО ЭТО? ВАЙ МАМА КТО ЭТО?", 3.0f);
+  Say(ObjectOf(m_nps_life_2.Get()), "6", "ВАЙ МАМА ЧТО ЭТО? ВАЙ МАМА КТО ЭТО?", 3.0f);
   co_await Wait(2.5f);
 
   if (m_boss_choo_choo) m_boss_choo_choo->AnimationAttackState();
-  CreateMonolog(ObjectOf(m_nps_dead_2.Get()), "7", "А-А-А-А-А!", 3.0f);
+  Say(ObjectOf(m_nps_dead_2.Get()), "7", "А-А-А-А-А!", 3.0f);
   co_await Wait(0.5f);
 
   for (const Ref<BarrelExplosion>& barrel : {m_barrel_1, m_barrel_2, m_barrel_3}) {
@@ -70,15 +70,15 @@ Routine ManagerLevel_2::Dialogue() {
   if (receiver) receiver->Damage(kill);
   co_await Wait(0.7f);
 
-  CreateMonolog(ObjectOf(m_nps_life_1.Get()), "8", "Voz Rovevu! НЕТ!!!!", 10.0f);
+  Say(ObjectOf(m_nps_life_1.Get()), "8", "Voz Rovevu! НЕТ!!!!", 10.0f);
   co_await Wait(0.7f);
 
-  CreateMonolog(ObjectOf(m_nps_life_2.Get()), "9", "СВАЛИВАЕМ!!!", 10.0f);
+  Say(ObjectOf(m_nps_life_2.Get()), "9", "СВАЛИВАЕМ!!!", 10.0f);
   if (m_nps_life_1 && m_point_move_nps_life_1) m_nps_life_1->MoveToPoint(m_point_move_nps_life_1.Get());
   if (m_nps_life_2 && m_point_move_nps_life_2) m_nps_life_2->MoveToPoint(m_point_move_nps_life_2.Get());
   co_await Wait(0.1f);
 
-  EndOfScene();
+  EndScene();
   co_await Wait(0.6f);
 
   if (m_boss_choo_choo) m_boss_choo_choo->AttackOnlyPlayerState();

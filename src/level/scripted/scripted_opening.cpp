@@ -1,101 +1,109 @@
 #include "level/scripted/scripted_opening.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "enemies/npc/nps_monolog.hpp"
 #include "foundations/constants.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "player/player_stat.hpp"
 
 namespace zr {
+
+ZR_REGISTER_CLASS(ScriptedOpening);
+
 namespace {
 
-void PlaceAt(PlayerStat* player, const Object* point) {
-  if (!player || !point) return;
-  const Vector3 at = point->GetTransform().Position();
-  Transform& t = player->GetTransform();
-  t.SetPosition({at.x, at.y, t.Position().z});
-}
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
+// The top of a player's camera hierarchy: its outermost ancestor tagged as a camera
+// rig, or the camera itself.
+const Object& RigOf(const Object& camera) {
+  const Object* rig = &camera;
+  for (const Object* o = &camera; o; o = o->Parent()) {
+    if (o->CompareTag("Cam_1") || o->CompareTag("Cam_2")) rig = o;
+  }
+  return *rig;
 }
 
 }  // namespace
 
-ZR_REGISTER_CLASS(ScriptedOpening);
-
 void ScriptedOpening::Describe(Fields<ScriptedOpening>& f) {
-  f("m_camera_player_1", &ScriptedOpening::m_camera_player_1)("m_camera_player_2", &ScriptedOpening::m_camera_player_2)(
-      "m_camera_3", &ScriptedOpening::m_camera_3)("m_is_activate", &ScriptedOpening::m_is_activate)(
-      "m_point_move_camera_3", &ScriptedOpening::m_point_move_camera_3)(
-      "m_player_pos_1", &ScriptedOpening::m_player_pos_1)("m_player_pos_2", &ScriptedOpening::m_player_pos_2);
+  f("m_camera_player_1", &ScriptedOpening::m_camera_player_1)
+   ("m_camera_player_2", &ScriptedOpening::m_camera_player_2)
+   ("m_camera_3", &ScriptedOpening::m_camera_3)
+   ("m_is_activate", &ScriptedOpening::m_is_activate)
+   ("m_point_move_camera_3", &ScriptedOpening::m_point_move_camera_3)
+   ("m_player_pos_1", &ScriptedOpening::m_player_pos_1)
+   ("m_player_pos_2", &ScriptedOpening::m_player_pos_2);
 }
 
 void ScriptedOpening::OnCreate() {
-  SetActive(m_camera_3, false);
-  if (!m_camera_3 || !m_point_move_camera_3) {
-    Log::Warning(std::string(ClassName()) + " on '" + GetObject()->Path() +
-                 "' has no scene camera or camera point: the scene plays without the glide");
-  }
+  if (Object* camera = m_camera_3.Get()) camera->SetActive(false);
 }
 
 void ScriptedOpening::OnTriggerEnter(Collider2D& other) {
-  if (m_is_activate || !other.GetObject()->CompareTag("Player")) return;
+  if (m_is_activate || !other.GetObject() || !other.GetObject()->CompareTag("Player")) return;
+  m_is_activate = true;
   Activate();
 }
 
 void ScriptedOpening::Activate() {
-  if (m_is_activate) return;
-  m_is_activate = true;
+  Log::Info(ClassName() + ": the opening scene starts");
   Constants::IS_BLOCK_CONTROLL = true;
-  SetActive(m_camera_player_1, false);
-  if (Constants::IS_TWO_PLAYER) SetActive(m_camera_player_2, false);
-  SetActive(m_camera_3, true);
+  if (Object* camera = m_camera_player_1.Get()) camera->SetActive(false);
+  if (Constants::IS_TWO_PLAYER) {
+    if (Object* camera = m_camera_player_2.Get()) camera->SetActive(false);
+  }
+  if (Object* camera = m_camera_3.Get()) camera->SetActive(true);
   StartRoutine(Glide());
 }
 
 Routine ScriptedOpening::Glide() {
-  Object* camera = m_camera_3.Get();
-  const Object* point = m_point_move_camera_3.Get();
-  if (camera && point) {
-    Transform& t = camera->GetTransform();
-    if (!Constants::IS_TWO_PLAYER && m_camera_player_1) {
-      const Vector3 rig = m_camera_player_1->GetTransform().Position();
-      t.SetPosition({rig.x, rig.y, kCameraZ});
-    }
-    co_await Wait(kGlideDelay);
-    while (true) {
-      const Vector3 here = t.Position();
-      const Vector3 goal = point->GetTransform().Position();
-      const float dx = goal.x - here.x;
-      const float dy = goal.y - here.y;
-      if (std::fabs(dx) < kGlideArrival && std::fabs(dy) < kGlideArrival) break;
-      const float share = std::clamp(kGlideRate * Time::DeltaTime(), 0.0f, 1.0f);
-      t.SetPosition({here.x + dx * share, here.y + dy * share, kCameraZ});
-      co_await NextFrame();
-    }
+  if (!m_camera_3 || !m_point_move_camera_3) {
+    Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' has no scene camera or camera spot: no glide");
+    StartRoutine(Dialogue());
+    co_return;
   }
-  co_await WaitFor(StartRoutine(Dialogue()));
+  // Alone, the scene camera takes over from where the player's view stands.
+  if (!Constants::IS_TWO_PLAYER && m_camera_player_1) {
+    const Vector3 from = RigOf(*m_camera_player_1).GetTransform().Position();
+    m_camera_3->GetTransform().SetPosition({from.x, from.y, kCameraDepth});
+  }
+  co_await Wait(kGlideDelay);
+  while (m_camera_3 && m_point_move_camera_3) {
+    Transform& camera = m_camera_3->GetTransform();
+    const Vector3 here = camera.Position();
+    const Vector2 left = m_point_move_camera_3->GetTransform().Position().XY() - here.XY();
+    if (left.Magnitude() < kGlideDone) break;
+    const Vector2 step = left * std::clamp(2.0f * Time::DeltaTime(), 0.0f, 1.0f);
+    camera.SetPosition({here.x + step.x, here.y + step.y, kCameraDepth});
+    co_await NextFrame();
+  }
+  StartRoutine(Dialogue());
 }
 
-void ScriptedOpening::EndOfScene() {
+void ScriptedOpening::CreateMonolog(Object* obj, Vector3 pos, Color color, const std::string& text, float time) {
+  NpsMonolog::Say(obj, pos, color, text, time);
+}
+
+void ScriptedOpening::Say(Object* speaker, const char* key, const char* fallback, float time) {
+  CreateMonolog(speaker, kLineOffset, kLineColor, NpsMonolog::LevelText(key, fallback), time);
+}
+
+void ScriptedOpening::EndScene() {
   Constants::IS_BLOCK_CONTROLL = false;
-  SetActive(m_camera_3, false);
-  SetActive(m_camera_player_1, true);
+  if (Object* camera = m_camera_3.Get()) camera->SetActive(false);
+  if (Object* camera = m_camera_player_1.Get()) camera->SetActive(true);
   if (Constants::IS_TWO_PLAYER) {
-    SetActive(m_camera_player_2, true);
-    PlaceAt(PlayerStat::GetPlayerStat_TWO(), m_player_pos_2.Get());
+    if (Object* camera = m_camera_player_2.Get()) camera->SetActive(true);
+    PlayerStat* two = PlayerStat::GetPlayerStat_TWO();
+    if (two && m_player_pos_2) two->GetTransform().SetPosition(m_player_pos_2->GetTransform().Position());
   }
-  PlaceAt(PlayerStat::GetPlayerStat_ONE(), m_player_pos_1.Get());
-}
-
-void ScriptedOpening::CreateMonolog(Object* speaker, std::string_view key, std::string_view fallback, float time) {
-  NpsMonolog::Say(speaker, kLineOffset, Color{0.0f, 1.0f, 0.0f, 1.0f}, NpsMonolog::LevelText(key, fallback), time);
+  PlayerStat* one = PlayerStat::GetPlayerStat_ONE();
+  if (one && m_player_pos_1) one->GetTransform().SetPosition(m_player_pos_1->GetTransform().Position());
+  Log::Info(ClassName() + ": the opening scene is over");
 }
 
 }  // namespace zr

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "platform/core/color.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vector3.hpp"
@@ -10,36 +10,41 @@
 
 namespace zr {
 
-// The frame every scripted level opening shares, on the trigger area that starts it:
-// the first player to walk in blocks the controls, the players' cameras give way to
-// a scene camera that glides to its spot, the level's own dialogue plays, and at its
-// end the players stand at their places with their cameras and controls back.
+// The frame of a level's scripted opening, on a trigger area: the first player to walk
+// in blocks the controls, the players' cameras give way to a scene camera that glides
+// to its spot, the level's dialogue plays, and at its end the controls and cameras
+// come back with the players put at their points. A level derives its dialogue.
 class ScriptedOpening : public Component {
   ZR_CLASS(ScriptedOpening)
  public:
-  static constexpr float kCameraZ = -10.0f;
-  static constexpr float kGlideDelay = 0.5f;
-  static constexpr float kGlideRate = 2.0f;
-  static constexpr float kGlideArrival = 0.1f;
+  // Every line of an opening: green, 2.5 units over the speaker.
   static constexpr Vector3 kLineOffset{0.0f, 2.5f, 0.0f};
+  static constexpr Color kLineColor{0.0f, 1.0f, 0.0f, 1.0f};
+  static constexpr float kGlideDelay = 0.5f;
+  static constexpr float kGlideDone = 0.1f;
+  static constexpr float kCameraDepth = -10.0f;
 
   void OnCreate() override;
   void OnTriggerEnter(Collider2D& other) override;
 
-  // Starts the scene once.
+  // Starts the scene.
   void Activate();
+  // A line over `obj`.
+  static void CreateMonolog(Object* obj, Vector3 pos, Color color, const std::string& text, float time);
   bool IsActivate() const { return m_is_activate; }
-
-  // A line over `speaker`: the level table's text for `key`, else `fallback`.
-  static void CreateMonolog(Object* speaker, std::string_view key, std::string_view fallback, float time);
 
   static void Describe(Fields<ScriptedOpening>& f);
 
  protected:
-  // The level's dialogue; it calls EndOfScene where its scene is over.
+  // The level's dialogue, started once the camera has arrived; it calls EndScene.
   virtual Routine Dialogue() = 0;
-  // Controls and cameras back, the players at their places.
-  void EndOfScene();
+  // A line of the level table (default text when the key is missing) over `speaker`.
+  static void Say(Object* speaker, const char* key, const char* fallback, float time);
+  // Controls and cameras back, players at their points.
+  void EndScene();
+
+ private:
+  Routine Glide();
 
   Ref<Object> m_camera_player_1;
   Ref<Object> m_camera_player_2;
@@ -48,9 +53,6 @@ class ScriptedOpening : public Component {
   Ref<Object> m_point_move_camera_3;
   Ref<Object> m_player_pos_1;
   Ref<Object> m_player_pos_2;
-
- private:
-  Routine Glide();
 };
 
 }  // namespace zr
