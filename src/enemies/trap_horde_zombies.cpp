@@ -1,11 +1,11 @@
 #include "enemies/trap_horde_zombies.hpp"
 
-#include "enemies/enemy_spawn_setup.hpp"
+#include <utility>
+
+#include "enemies/enemy_horde.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
 
 namespace zr {
 
@@ -27,8 +27,7 @@ void TrapHordeZombies::OnCreate() {
                  "' needs enemy templates and spawn points (children): it never fires");
     m_is_activate = true;
   }
-  if (m_count_zombie_spawn < 0.0f) m_count_zombie_spawn = 1.0f;
-  if (m_count_zombie_spawn > kMaxCount) m_count_zombie_spawn = kMaxCount;
+  m_count_zombie_spawn = EnemyHorde::ClampCount(m_count_zombie_spawn);
 }
 
 void TrapHordeZombies::OnTriggerEnter(Collider2D& /*other*/) {
@@ -40,19 +39,10 @@ void TrapHordeZombies::OnTriggerEnter(Collider2D& /*other*/) {
 }
 
 Routine TrapHordeZombies::Horde() {
-  co_await Wait(kDelayBeforeHorde);
-  for (int n = 0; static_cast<float>(n) < m_count_zombie_spawn; ++n) {
-    const Object* tmpl = m_enemys[Random::Range(0, static_cast<int>(m_enemys.size()))].Get();
-    const Object* point = m_spawn_points[Random::Range(0, static_cast<int>(m_spawn_points.size()))].Get();
-    if (tmpl && point) {
-      const Transform& at = point->GetTransform();
-      if (Object* enemy = SimplePool::Spawn(tmpl, at.Position(), at.Rotation())) {
-        EnemySpawnSetup::Parent(*enemy, m_is_ignore_target_level);
-        EnemySpawnSetup::Provoke(*enemy, m_is_attack_immediately, m_health);
-      }
-    }
-    co_await Wait(m_timer_spawn);
-  }
+  // Built apart: a braced temporary as a coroutine argument is destroyed twice by GCC.
+  EnemyHorde::Params horde{m_enemys, m_spawn_points, m_timer_spawn, m_count_zombie_spawn, m_is_attack_immediately,
+                           m_is_ignore_target_level, m_health};
+  co_await WaitFor(StartRoutine(EnemyHorde::Release(std::move(horde))));
   Engine::Current().Destroy(this);
 }
 

@@ -15,8 +15,6 @@ namespace zr {
 class TrapHordeZombies : public Component {
   ZR_CLASS(TrapHordeZombies)
  public:
-  static constexpr float kDelayBeforeHorde = 1.0f;
-  static constexpr float kMaxCount = 100.0f;
 
   // Raised when the trap fires.
   MulticastEvent<> OnActivate;

@@ -2,6 +2,7 @@
 
 #include "localisation/language_game.hpp"
 #include "platform/core/log.hpp"
+#include "platform/ui/text.hpp"
 
 namespace zr {
 
@@ -51,11 +52,17 @@ LanguageManager::TablePtr LanguageManager::Table(TypeLanguage type) const {
   return nullptr;
 }
 
-std::string LanguageManager::Text(TypeLanguage type, std::string_view key, std::string_view def) {
+std::string LanguageManager::GetText(TypeLanguage type, std::string_view key, std::string_view def) {
   LanguageManager* manager = Get();
   if (!manager) return std::string(def);
   const TablePtr table = manager->Table(type);
   return table ? table->Get(key, def) : std::string(def);
+}
+
+void LanguageManager::FillText(TypeLanguage type, std::string_view key, ::zr::Text* text) {
+  if (!text) return;
+  const std::string value = GetText(type, key, "");
+  if (!value.empty()) text->SetText(value);
 }
 
 }  // namespace zr

@@ -6,7 +6,7 @@
 
 #include "platform/core/singleton.hpp"
 #include "platform/data/class_info.hpp"
-#include "platform/services/rewarded_ad_network.hpp"
+#include "platform/services/rewarded_ad_networks.hpp"
 
 namespace zr {
 

@@ -59,7 +59,8 @@ TEST(ArtAssets, EverySpriteHasItsOwnSizeAndPivotAndDrawsSomething) {
   Engine engine;
   int checked = 0;
   for (const char* folder : {"Sprites/Characters", "Sprites/Weapons", "Sprites/Effects", "Sprites/Pickups",
-                             "Sprites/Arena", "Sprites/Icons/Buffs"}) {
+                             "Sprites/Arena", "Sprites/Icons/Buffs", "Sprites/Hazards", "Sprites/Enemies/Boss",
+                             "Sprites/Enemies/MiniBoss", "Sprites/Enemies/Egg"}) {
     for (const std::string& path : AssetFilesBelow(folder, ".svg")) {
       SCOPED_TRACE(path);
       Sprite* sprite = Sprite::Load(path);

@@ -50,6 +50,17 @@ TEST_F(PlayerControllerTest, LocksTheNearestEnemyInSightAndNeverOneBehindAWall) 
   EXPECT_NE(hidden, nullptr);
 }
 
+TEST_F(PlayerControllerTest, LocksTheNearestOfSeveralInSightWhicheverEnteredFirst) {
+  world.Spawn("Enemy", {7, 1});
+  world.Spawn("Enemy", {-5, 1});
+  Object* nearest = world.Spawn("Enemy", {0, 4});
+  // A nearer one behind a wall does not stop the search short.
+  world.Spawn("Wall", {1, 1});
+  world.Spawn("Enemy", {2, 1});
+  world.Run(1.2);
+  EXPECT_EQ(controller->GetEnemyTarget(), nearest);
+}
+
 TEST_F(PlayerControllerTest, AimsAtALockedTargetAndFacesIt) {
   world.Spawn("Enemy", {-4, 4});
   world.Run(1.2);

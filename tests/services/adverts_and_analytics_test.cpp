@@ -19,7 +19,10 @@
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/core/log.hpp"
+#include "platform/services/consent_services.hpp"
 #include "services/app_analytics.hpp"
+#include "services/gdpr_manager.hpp"
 #include "services/trigger_analytic.hpp"
 #include "ui/panels/panel_gdpr.hpp"
 #include "../ui/panel_test_support.hpp"
@@ -181,6 +184,78 @@ TEST_F(AdvertsTest, ConsentDialogSavesTheAnswerAndSlidesOut) {
   EXPECT_EQ(SavedGame::ConsentSdkResult(), 0);
   Seconds(0.6f);
   EXPECT_FALSE(dialog->isActivePanel());
+}
+
+// A consent service that answers as told and counts the forms it shows.
+class ScriptedConsentService : public ConsentService {
+ public:
+  struct Script {
+    ConsentError update_error;
+    bool form_available = true;
+    ConsentStatus status = ConsentStatus::Required;
+    int forms_shown = 0;
+    int forms_loaded = 0;
+  };
+  class Form : public ConsentForm {
+   public:
+    explicit Form(Script& script) : m_script(script) {}
+    void Show(std::function<void(ConsentError)> dismissed) override {
+      ++m_script.forms_shown;
+      m_script.status = ConsentStatus::Obtained;  // the user answered
+      dismissed(std::nullopt);
+    }
+
+   private:
+    Script& m_script;
+  };
+  explicit ScriptedConsentService(Script& script) : m_script(script) {}
+  void RequestConsentInfoUpdate(const ConsentRequest&, std::function<void(ConsentError)> done) override {
+    done(m_script.update_error);
+  }
+  bool IsConsentFormAvailable() const override { return m_script.form_available; }
+  void LoadConsentForm(std::function<void(std::shared_ptr<ConsentForm>, ConsentError)> done) override {
+    ++m_script.forms_loaded;
+    done(std::make_shared<Form>(m_script), std::nullopt);
+  }
+  ConsentStatus Status() const override { return m_script.status; }
+
+ private:
+  Script& m_script;
+};
+
+TEST_F(AdvertsTest, TheNetworksConsentFormIsShownOnlyWhenConsentIsRequired) {
+  struct Case {
+    ConsentError update_error;
+    ConsentStatus status;
+    int shown;
+    int loaded;
+    bool error_logged;
+  };
+  const Case cases[] = {
+      {std::nullopt, ConsentStatus::Required, 1, 2, false},  // shown, then a fresh form is kept ready
+      {std::nullopt, ConsentStatus::NotRequired, 0, 1, false},
+      {std::string("offline"), ConsentStatus::Required, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    ScriptedConsentService::Script script;
+    script.update_error = c.update_error;
+    script.status = c.status;
+    ConsentServices::SetFactory([&script] { return std::make_unique<ScriptedConsentService>(script); });
+    bool error_logged = false;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error && line.find("offline") != std::string_view::npos) error_logged = true;
+    });
+    Object* o = engine.CreateObject("Consent");
+    o->AddComponent<GDPRManager>();
+    test::Step(engine, 8);
+    Log::RemoveSink(sink);
+    ConsentServices::SetFactory(nullptr);
+    EXPECT_EQ(script.forms_shown, c.shown);
+    EXPECT_EQ(script.forms_loaded, c.loaded);
+    EXPECT_EQ(error_logged, c.error_logged);
+    engine.Destroy(o);
+    test::Step(engine);
+  }
 }
 
 TEST_F(AdvertsTest, AnOpenedSafeAndAZoneEachWriteOneAnalyticsLine) {

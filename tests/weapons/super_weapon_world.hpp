@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,24 @@ class SuperYard : public enemy_test::ZombieYard {
     const Vector3 p = o.GetTransform().Position();
     return {p.x, p.y};
   }
+  // The objects of that name that became active since the last call (a pooled copy
+  // handed out again counts anew).
+  std::vector<Object*> Arrivals(const std::string& name) {
+    std::vector<Object*> now = Active(name);
+    std::vector<Object*> fresh;
+    for (Object* o : now) {
+      if (std::find(m_seen.begin(), m_seen.end(), o) == m_seen.end()) fresh.push_back(o);
+    }
+    m_seen = now;
+    return fresh;
+  }
   void RunFrames(int frames, double dt = Time::kFixedDeltaTime) {
     for (int i = 0; i < frames; ++i) engine.Tick(dt);
   }
 
  private:
+  std::vector<Object*> m_seen;
+
   static void Collect(Object& o, const std::string& name, std::vector<Object*>& out) {
     if (!o.ActiveInHierarchy()) return;
     if (o.Name() == name) out.push_back(&o);

@@ -57,15 +57,19 @@ Routine AbstractAIAttackPlayer::CheckTarget() {
   while (true) {
     co_await Wait(kTargetCheckInterval);
     const PlayerStat* target = m_target_player.Get();
-    if (!target || target->IsDead()) {
-      ToFindPlayer();
-      LetAgentMove();
-    }
+    if (!target || target->IsDead()) OnTargetLost();
   }
 }
 
 void AbstractAIAttackPlayer::Play(const char* state) const {
   if (Animator* animator = m_animator.Get()) animator->Play(state);
+}
+
+void AbstractAIAttackPlayer::PlayChase() { Play(m_type_move == TypeMove::WALK ? "Walk" : "Run"); }
+
+void AbstractAIAttackPlayer::OnTargetLost() {
+  ToFindPlayer();
+  LetAgentMove();
 }
 
 void AbstractAIAttackPlayer::LetAgentMove() const {
@@ -84,11 +88,10 @@ void AbstractAIAttackPlayer::ChaseStep() {
   PlayerStat* target = m_target_player.Get();
   NavMeshAgent* agent = m_nav_mesh_agent.Get();
   if (!target || !agent) return;
-  Play(m_type_move == TypeMove::WALK ? "Walk" : "Run");
+  PlayChase();
   if (m_chase_destination_set && agent->PathStatus() == NavMeshPathStatus::Partial) {
     // The player stands where the agent cannot get: let the owner look for another.
-    ToFindPlayer();
-    LetAgentMove();
+    OnTargetLost();
     return;
   }
   // A player standing still needs no new request (and no nearest-polygon search).

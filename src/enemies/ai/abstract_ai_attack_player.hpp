@@ -49,11 +49,16 @@ class AbstractAIAttackPlayer : public Component {
 
   void Play(const char* state) const;
   void LetAgentMove() const;
+  // The gait animation of one chase frame.
+  virtual void PlayChase();
+  // The target is missing, dead or out of reach: ask the owner for another and let
+  // the agent move on.
+  virtual void OnTargetLost();
   // One frame of the chase: gait animation, give up on an unreachable player, follow
   // the target, and stop to attack once within `m_distance_stop`.
   void ChaseStep();
   float DistanceToTarget() const;
-  bool IsZombieDead() const;
+  virtual bool IsZombieDead() const;
 
   float m_speed_run = 3.5f;
   float m_speed_walk = 1.5f;

@@ -32,12 +32,12 @@ void AIAttackPlayer::OnUpdate() {
     ChaseStep();
     return;
   }
-  Play("Attack");
+  Play(StrikeState());
 }
 
 void AIAttackPlayer::OnAttackPlayer() {
   PlayerStat* target = m_target_player.Get();
-  if (!target || DistanceToTarget() > m_distance_attack) return;
+  if (!target || DistanceToStrike() > m_distance_attack) return;
   if (TakeDamage* receiver = target->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(m_damage_box);
   if (!m_is_sound || m_list_sound_kick.empty()) return;
   if (SoundManager* sounds = SoundManager::Get()) {

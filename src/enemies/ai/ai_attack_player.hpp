@@ -27,8 +27,15 @@ class AIAttackPlayer : public AbstractAIAttackPlayer, public AttackRunSwitch {
 
   static void Describe(Fields<AIAttackPlayer>& f);
 
- private:
+ protected:
+  // The strike clip, whose events land the hit and end it.
+  virtual const char* StrikeState() const { return "Attack"; }
+  // How far the target is from where the strike lands.
+  virtual float DistanceToStrike() const { return DistanceToTarget(); }
+
   float m_distance_attack = 2.0f;
+
+ private:
   // Shown only by editors: the reach drawn around the zombie.
   Vector3 m_size_kick_attak{1.5f, 4.0f, 0.0f};
   bool m_is_sound = true;

@@ -12,9 +12,10 @@ namespace zr {
 ZR_REGISTER_CLASS(CameraShake);
 
 void CameraShake::OnStart() {
-  percentComplete = 1.0f;
-  elapsed = i_Duration = 0.0f;
-  tr.Reset(GetObject());
+  CameraShakeState& s = m_state.Value();
+  s.percentComplete = 1.0f;
+  s.elapsed = s.i_Duration = 0.0f;
+  s.tr.Reset(GetObject());
 }
 
 void CameraShake::OnEnable() {
@@ -28,24 +29,26 @@ void CameraShake::OnDisable() {
 }
 
 void CameraShake::Shake(float duration, float power, ShakeMode mode) {
+  CameraShakeState& s = m_state.Value();
   // A shake started during another keeps the first one's rest position.
-  if (percentComplete >= 1.0f) {
-    if (Object* o = tr.Get()) originalPos = o->GetTransform().LocalPosition();
+  if (s.percentComplete >= 1.0f) {
+    if (Object* o = s.tr.Get()) s.originalPos = o->GetTransform().LocalPosition();
   }
-  elapsed = 0.0f;
-  percentComplete = 0.0f;
-  i_Duration = duration;
-  i_Power = power;
-  i_Mode = mode;
+  s.elapsed = 0.0f;
+  s.percentComplete = 0.0f;
+  s.i_Duration = duration;
+  s.i_Power = power;
+  s.i_Mode = mode;
 }
 
 void CameraShake::OnUpdate() {
-  if (elapsed >= i_Duration) return;
-  elapsed += Time::DeltaTime();
-  percentComplete = math::Clamp01(i_Duration > 0.0f ? elapsed / i_Duration : 1.0f);
-  const Vector3 offset = Random::InsideUnitSphere() * (i_Power * (1.0f - percentComplete));
-  Vector3 p = originalPos;
-  switch (i_Mode) {
+  CameraShakeState& s = m_state.Value();
+  if (s.elapsed >= s.i_Duration) return;
+  s.elapsed += Time::DeltaTime();
+  s.percentComplete = math::Clamp01(s.i_Duration > 0.0f ? s.elapsed / s.i_Duration : 1.0f);
+  const Vector3 offset = Random::InsideUnitSphere() * (s.i_Power * (1.0f - s.percentComplete));
+  Vector3 p = s.originalPos;
+  switch (s.i_Mode) {
     case ShakeMode::OnlyX: p.x += offset.x; break;
     case ShakeMode::OnlyY: p.y += offset.y; break;
     case ShakeMode::OnlyZ: p.z += offset.z; break;
@@ -54,7 +57,7 @@ void CameraShake::OnUpdate() {
     case ShakeMode::XYZ: p = p + offset; break;
     default: break;
   }
-  if (Object* o = tr.Get()) o->GetTransform().SetLocalPosition(p);
+  if (Object* o = s.tr.Get()) o->GetTransform().SetLocalPosition(p);
 }
 
 void CameraShake::Describe(Fields<CameraShake>& /*f*/) {}

@@ -1,5 +1,6 @@
 #include "level/flow/text_brifing.hpp"
 
+#include "localisation/language_manager.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -12,7 +13,7 @@ ZR_REGISTER_CLASS(TextBrifing);
 void TextBrifing::OnCreate() {
   m_text.Reset(GetObject()->GetComponent<Text>());
   if (Text* text = m_text.Get()) {
-    text->SetText(kDefaultText);
+    text->SetText(LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL_UI, "5", kDefaultText));
     text->SetEnabled(false);
   }
 }

@@ -1,6 +1,7 @@
 #include "level/texts/monolog_trriger.hpp"
 
 #include "level/texts/simple_monolog.hpp"
+#include "localisation/language_manager.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/simple_pool.hpp"
@@ -12,6 +13,10 @@ namespace zr {
 ZR_REGISTER_CLASS(MonologTrriger);
 
 void MonologTrriger::OnEnable() { m_is_activate = false; }
+
+void MonologTrriger::OnStart() {
+  m_base_text = LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL, m_key_language, m_base_text);
+}
 
 void MonologTrriger::OnTriggerEnter(Collider2D& other) {
   if (m_is_activate || !other.GetObject()->CompareTag("Player")) return;

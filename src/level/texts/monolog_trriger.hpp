@@ -17,6 +17,7 @@ class MonologTrriger : public Component {
   ZR_CLASS(MonologTrriger)
  public:
   void OnEnable() override;
+  void OnStart() override;
   void OnTriggerEnter(Collider2D& other) override;
   void OnCollisionEnter(const Collision2D& collision) override;
 

@@ -58,6 +58,7 @@ class ParticleSystem : public Component {
   void Emit(int count);
   const std::string& SortingLayer() const { return m_sorting_layer; }
   int SortingOrder() const { return m_sorting_order; }
+  const Sprite* GetSprite() const { return m_sprite; }
 
   void Simulate(float dt);
   void Draw(const CameraView& view, DrawList& list) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
@@ -13,13 +14,19 @@
 namespace zr {
 namespace {
 
+constexpr float kUnsorted = -std::numeric_limits<float>::infinity();
+
 struct Item {
   enum class Kind { Sprite, Particles, World };
   int layer = 0;
   int order = 0;
   // Higher on screen draws first when sorted by y; unsorted items draw before them.
   float y_key = 0.0f;
+  // Unsorted items of one layer and order draw grouped by picture (so they batch),
+  // the groups in the order their first item was enabled.
+  std::uint64_t group = 0;
   std::uint64_t sequence = 0;
+  const void* picture = nullptr;
   Kind kind = Kind::Sprite;
   void* ptr = nullptr;
 };
@@ -28,6 +35,7 @@ bool DrawsBefore(const Item& a, const Item& b) {
   if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
   if (a.y_key != b.y_key) return a.y_key < b.y_key;
+  if (a.y_key == kUnsorted && a.group != b.group) return a.group < b.group;
   return a.sequence < b.sequence;
 }
 
@@ -88,13 +96,20 @@ void RenderModule::DrawCamera(const Camera& camera) {
 
   std::vector<Item> items;
   items.reserve(m_sprites.size() + m_particles.size() + m_world.size());
-  constexpr float kUnsorted = -std::numeric_limits<float>::infinity();
-  auto add = [&](Item::Kind kind, void* ptr, const std::string& layer, int order, float y_key, std::uint64_t sequence) {
+  // Each picture's group is the earliest sequence drawing it this frame.
+  std::unordered_map<const void*, std::uint64_t> groups;
+  auto add = [&](Item::Kind kind, void* ptr, const void* picture, const std::string& layer, int order, float y_key,
+                 std::uint64_t sequence) {
     Item it;
     it.layer = m_layers.Order(layer);
     it.order = order;
     it.y_key = y_key;
     it.sequence = sequence;
+    it.picture = picture;
+    if (picture) {
+      auto [at, fresh] = groups.try_emplace(picture, sequence);
+      if (!fresh) at->second = std::min(at->second, sequence);
+    }
     it.kind = kind;
     it.ptr = ptr;
     items.push_back(it);
@@ -102,15 +117,18 @@ void RenderModule::DrawCamera(const Camera& camera) {
   for (const auto& e : m_sprites) {
     SpriteRenderer* s = e.item;
     if (!s->GetSprite() || s->GetColor().a <= 0.0f) continue;
-    add(Item::Kind::Sprite, s, s->SortingLayer(), s->SortingOrder(),
+    add(Item::Kind::Sprite, s, s->GetSprite(), s->SortingLayer(), s->SortingOrder(),
         s->SortByY() ? -s->GetTransform().Position().y : kUnsorted, e.sequence);
   }
   for (const auto& e : m_particles) {
-    add(Item::Kind::Particles, e.item, e.item->SortingLayer(), e.item->SortingOrder(), kUnsorted, e.sequence);
+    add(Item::Kind::Particles, e.item, e.item->GetSprite(), e.item->SortingLayer(), e.item->SortingOrder(), kUnsorted,
+        e.sequence);
   }
   for (const auto& e : m_world) {
-    add(Item::Kind::World, e.item, e.item->SortingLayerName(), e.item->SortingOrderValue(), kUnsorted, e.sequence);
+    add(Item::Kind::World, e.item, nullptr, e.item->SortingLayerName(), e.item->SortingOrderValue(), kUnsorted,
+        e.sequence);
   }
+  for (Item& it : items) it.group = it.picture ? groups[it.picture] : it.sequence;
   std::sort(items.begin(), items.end(), DrawsBefore);
   for (const Item& it : items) {
     switch (it.kind) {

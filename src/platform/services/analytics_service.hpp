@@ -5,20 +5,9 @@
 #include <string>
 
 #include "platform/core/engine_module.hpp"
+#include "platform/services/analytics_provider.hpp"
 
 namespace zr {
-
-// One analytics back end. `service` tells which of the game's two event streams an
-// event belongs to ("app" for the app-analytics stream, "engine" for the custom events).
-class AnalyticsProvider {
- public:
-  using DependencyResult = std::function<void(bool available, const std::string& status)>;
-  virtual ~AnalyticsProvider() = default;
-  // Checks, possibly on another thread, that the back end can be used.
-  virtual void CheckDependencies(DependencyResult done) = 0;
-  virtual void LogEvent(const std::string& service, const std::string& name) = 0;
-  virtual void Flush() = 0;
-};
 
 // The analytics back end of the run (module). By default the local provider: each
 // event is appended as one JSON line to "analytics.jsonl" in the data directory and
@@ -31,6 +20,8 @@ class AnalyticsService : public EngineModule {
 
   static void SetFactory(Factory factory);
   static AnalyticsProvider& Provider();
+  // Flushes the provider if this run has one; creates nothing (safe during teardown).
+  static void FlushIfRunning();
 
   void OnShutdown() override;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/services/analytics_service.hpp"
+#include "platform/services/analytics_provider.hpp"
 
 namespace zr {
 

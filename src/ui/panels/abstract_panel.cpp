@@ -154,6 +154,7 @@ void AbstractPanel::Describe(Fields<AbstractPanel>& f) {
    ("m_dim_alpha", &AbstractPanel::m_dim_alpha)
    ("m_start_position", &AbstractPanel::m_start_position)
    ("m_hide_position", &AbstractPanel::m_hide_position);
+  f.Method("ShowPanel", &AbstractPanel::ShowFromScene).Method("HidePanel", &AbstractPanel::HideFromScene);
 }
 
 }  // namespace zr

@@ -32,6 +32,9 @@ class AbstractPanel : public Component {
   virtual void HidePanel(Callback callback) = 0;
 
   float TimeMove() const { return m_time_move; }
+  // For scenes and animation events, which call methods without arguments.
+  void ShowFromScene() { ShowPanel(nullptr); }
+  void HideFromScene() { HidePanel(nullptr); }
 
   static void Describe(Fields<AbstractPanel>& f);
 

@@ -68,6 +68,16 @@ TEST_F(NavWalls, AgentSentAroundTheWallReachesTheFarSide) {
   EXPECT_LT(agent->Velocity().Magnitude(), 0.5f);
 }
 
+TEST_F(NavWalls, HeadingForOnlyTheDestinationOfAPlannedCompletePath) {
+  EXPECT_FALSE(agent->IsHeadingFor({8, -5}));
+  ASSERT_TRUE(agent->SetDestination({8, -5}));
+  RunUntil(0.2f, [] { return false; });
+  EXPECT_TRUE(agent->IsHeadingFor({8, -5}));
+  EXPECT_FALSE(agent->IsHeadingFor({8, -4.9f}));
+  agent->ResetPath();
+  EXPECT_FALSE(agent->IsHeadingFor({8, -5}));
+}
+
 TEST_F(NavWalls, DestinationInsideAClosedRoomIsPartial) {
   ASSERT_TRUE(agent->SetDestination({15, -5}));
   EXPECT_TRUE(RunUntil(2.0f, [&] { return !agent->PathPending(); }));

@@ -157,6 +157,47 @@ INSTANTIATE_TEST_SUITE_P(Movers, TriggerCrossing,
                          ::testing::Values(Mover::DynamicByVelocity, Mover::KinematicByTransform,
                                            Mover::BodilessByTransform));
 
+// A trigger carried by a kinematic body (a bite zone) passing a still crate, through
+// a horde of solid kinematic pieces that overlap each other and the zone.
+TEST(PhysicsWorld, AMovingTriggerMeetsStillSolidsAndSolidsNeverMakeTriggerPairs) {
+  Engine engine;
+  Object* crate = MakeObject("Crate", {5, 0});
+  AddBox(crate, {1, 1});
+  auto* crate_log = crate->AddComponent<ContactLog>();
+  crate->SetActive(true);
+  std::vector<ContactLog*> horde;
+  for (int i = 0; i < 3; ++i) {
+    Object* z = MakeObject("Walker", {2.0f + 0.3f * static_cast<float>(i), 0});
+    AddBody(z, Rigidbody2D::BodyType::Kinematic);
+    AddCircle(z, 0.5f);
+    horde.push_back(z->AddComponent<ContactLog>());
+    z->SetActive(true);
+  }
+  Object* bite = MakeObject("Bite", {0, 0});
+  AddBody(bite, Rigidbody2D::BodyType::Kinematic);
+  AddCircle(bite, 0.5f, true);
+  auto* bite_log = bite->AddComponent<ContactLog>();
+  bite->SetActive(true);
+
+  for (int frame = 0; frame < 100; ++frame) {
+    bite->GetTransform().SetPosition({0.1f * static_cast<float>(frame + 1), 0.0f, 0.0f});
+    for (ContactLog* z : horde) {
+      // The walkers shuffle on the spot, always overlapping each other.
+      const Vector3 p = z->GetTransform().Position();
+      z->GetTransform().SetPosition({p.x, frame % 2 ? 0.05f : -0.05f, 0.0f});
+    }
+    engine.Tick(0.02);
+  }
+  EXPECT_EQ(crate_log->trigger_enters, std::vector<std::string>{"Bite"});
+  EXPECT_EQ(crate_log->trigger_exits, std::vector<std::string>{"Bite"});
+  EXPECT_EQ(bite_log->trigger_enters,
+            (std::vector<std::string>{"Walker", "Walker", "Walker", "Crate"}));
+  for (ContactLog* z : horde) {
+    EXPECT_EQ(z->trigger_enters, std::vector<std::string>{"Bite"});
+    EXPECT_TRUE(z->collision_enters.empty());
+  }
+}
+
 TEST(PhysicsWorld, SolidContactIsOneCollisionEnterOnEachSide) {
   Engine engine;
   Object* wall = MakeObject("Wall", {3, 0});

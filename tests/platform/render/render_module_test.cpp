@@ -115,6 +115,36 @@ TEST_F(RenderModuleTest, SplitScreenDrawsTheWorldOncePerCameraInItsViewport) {
   EXPECT_EQ(list.Batches()[1].clip, (PixelRect{640, 0, 640, 720}));
 }
 
+TEST_F(RenderModuleTest, ParticlesOfOneSystemShareOneTextureWhateverTheirSize) {
+  auto tmpl = std::make_unique<Object>("Sparks");
+  tmpl->SetActive(false);
+  auto* ps = tmpl->AddComponent<ParticleSystem>();
+  LoadContext ctx("test");
+  const ClassInfo& info = ps->Class();
+  info.FindField("m_rate")->read(ps, 0, ctx);
+  info.FindField("m_bursts")->read(ps, nlohmann::json::parse(R"([{"time": 0, "count": 40}])"), ctx);
+  info.FindField("m_size")->read(ps, nlohmann::json::parse("[0.1, 2]"), ctx);
+  info.FindField("m_end_size")->read(ps, 0.2, ctx);
+  info.FindField("m_speed")->read(ps, nlohmann::json::parse("[0, 1]"), ctx);
+  info.FindField("m_sprite")->read(ps, nlohmann::json::parse(R"({"sprite": "Sprites/RenderShowcase/Crate"})"), ctx);
+  engine.Adopt(std::move(tmpl))->SetActive(true);
+  for (int i = 0; i < 20; ++i) engine.Tick(1.0 / 60);
+  const DrawList& list = engine.Module<RenderModule>().LastFrame();
+  ASSERT_EQ(list.QuadCount(), 40u);
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(list.Batches()[0].texture.sprite, crate);
+}
+
+TEST_F(RenderModuleTest, WithDrawingEveryFrameOffOnlyAnAskedFrameIsBuilt) {
+  Add("Crate", {0, 0});
+  RenderModule& render = engine.Module<RenderModule>();
+  render.SetDrawsEveryFrame(false);
+  engine.Tick(1.0 / 60);
+  EXPECT_EQ(render.LastFrame().QuadCount(), 0u);
+  render.RenderFrame(false);
+  EXPECT_EQ(render.LastFrame().QuadCount(), 1u);
+}
+
 TEST(ParticleSystemTest, PlaysOnEnableStopsEmittingAndEndsWhenTheLastParticleDies) {
   Engine engine;
   auto tmpl = std::make_unique<Object>("Puff");

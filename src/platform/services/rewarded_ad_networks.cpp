@@ -1,4 +1,4 @@
-#include "platform/services/rewarded_ad_network.hpp"
+#include "platform/services/rewarded_ad_networks.hpp"
 
 #include <utility>
 

@@ -1,0 +1,33 @@
+#include "enemies/enemy_horde.hpp"
+
+#include "enemies/enemy_spawn_setup.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/simple_pool.hpp"
+
+namespace zr {
+
+float EnemyHorde::ClampCount(float count) {
+  if (count < 0.0f) return 1.0f;
+  if (count > kMaxCount) return kMaxCount;
+  return count;
+}
+
+Routine EnemyHorde::Release(Params params) {
+  co_await Wait(kDelay);
+  if (params.enemies.empty() || params.spawn_points.empty()) co_return;
+  for (int n = 0; static_cast<float>(n) < params.count; ++n) {
+    const Object* tmpl = params.enemies[Random::Range(0, static_cast<int>(params.enemies.size()))].Get();
+    const Object* point = params.spawn_points[Random::Range(0, static_cast<int>(params.spawn_points.size()))].Get();
+    if (tmpl && point) {
+      const Transform& at = point->GetTransform();
+      if (Object* enemy = SimplePool::Spawn(tmpl, at.Position(), at.Rotation())) {
+        EnemySpawnSetup::Parent(*enemy, params.ignore_target_level);
+        EnemySpawnSetup::Provoke(*enemy, params.attack_immediately, params.health);
+      }
+    }
+    co_await Wait(params.timer);
+  }
+}
+
+}  // namespace zr
