@@ -131,7 +131,7 @@ WeaponItem* PanelShopWeaponsPlayer_1::CurrentWeapon() const {
 
 void PanelShopWeaponsPlayer_1::ShowSlotPicture(int number) {
   const WeaponItem* weapon = m_weapon_slots.weapon[number];
-  if (m_image_slot[number]) m_image_slot[number]->SetSprite(weapon ? weapon->Icon() : nullptr);
+  ShopCatalog::ShowPicture(m_image_slot[number].Get(), weapon ? weapon->Icon() : nullptr);
 }
 
 void PanelShopWeaponsPlayer_1::UpdateAllShop() {
