@@ -16,10 +16,11 @@ namespace {
 class StationOpening : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Walks in, waits for the scene, then walks back out through the trigger and in again.
+    // Walks in (the mission panel closed with play), waits for the scene, then walks back
+    // out through the trigger and in again.
     const std::string out = ::testing::TempDir() + "station_opening_dump.json";
     const std::string command = std::string(ZR_BINARY) + " --headless --scene level_2 --desktop --seed 7 --input " +
-                                ZR_FIXTURE_DIR + "/level_2_opening_input.json --seconds 26 --log-level error" +
+                                ZR_FIXTURE_DIR + "/level_2_opening_input.json --seconds 26.7 --log-level error" +
                                 " --data-dir " + ::testing::TempDir() + " --dump " + out;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(out);
