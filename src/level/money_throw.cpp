@@ -45,14 +45,14 @@ void MoneyThrow::TrowMoneyPosition(Vector3 position, NameMoney name, int money) 
 }
 
 void MoneyThrow::Describe(Fields<MoneyThrow>& f) {
-  f("m_max_bronze", &MoneyThrow::m_max_bronze)
-   ("m_max_silver", &MoneyThrow::m_max_silver)
-   ("m_max_gold", &MoneyThrow::m_max_gold)
-   ("m_max_copper", &MoneyThrow::m_max_copper)
-   ("m_max_platinum", &MoneyThrow::m_max_platinum)
-   ("m_max_almazy_3", &MoneyThrow::m_max_almazy_3)
-   ("m_max_almazy_2", &MoneyThrow::m_max_almazy_2)
-   ("m_max_almazy_1", &MoneyThrow::m_max_almazy_1)
+  f("m_max_bronze", &MoneyThrow::m_max_bronze, Within(0, kMaxCoinsPerKind))
+   ("m_max_silver", &MoneyThrow::m_max_silver, Within(0, kMaxCoinsPerKind))
+   ("m_max_gold", &MoneyThrow::m_max_gold, Within(0, kMaxCoinsPerKind))
+   ("m_max_copper", &MoneyThrow::m_max_copper, Within(0, kMaxCoinsPerKind))
+   ("m_max_platinum", &MoneyThrow::m_max_platinum, Within(0, kMaxCoinsPerKind))
+   ("m_max_almazy_3", &MoneyThrow::m_max_almazy_3, Within(0, kMaxCoinsPerKind))
+   ("m_max_almazy_2", &MoneyThrow::m_max_almazy_2, Within(0, kMaxCoinsPerKind))
+   ("m_max_almazy_1", &MoneyThrow::m_max_almazy_1, Within(0, kMaxCoinsPerKind))
    ("m_radius_throw", &MoneyThrow::m_radius_throw);
 }
 

@@ -12,6 +12,9 @@ namespace zr {
 class MoneyThrow : public Component {
   ZR_CLASS(MoneyThrow)
  public:
+  // The most coins of one kind a death may throw.
+  static constexpr int kMaxCoinsPerKind = 50;
+
   using NameMoney = PreloadMoney::NameMoney;
 
   // Makes sure the coin templates are loaded and warm in the pool.

@@ -16,12 +16,12 @@ bool AnimationClip::Read(const nlohmann::json& j, LoadContext& ctx) {
     const std::string& key = it.key();
     JsonPathStep step(ctx, key);
     if (key == "length") {
-      double d = 0;
-      if (fields_detail::ReadNumber(it.value(), d, ctx)) {
+      float d = 0;
+      if (fields_detail::ReadFloat(it.value(), d, ctx)) {
         if (d < 0) {
           ctx.Error("a clip length cannot be negative");
         } else {
-          m_length = static_cast<float>(d);
+          m_length = d;
         }
       }
     } else if (key == "loop") {
@@ -50,9 +50,7 @@ bool AnimationClip::Read(const nlohmann::json& j, LoadContext& ctx) {
           continue;
         }
         AnimationEvent event;
-        double t = 0;
-        if (!fields_detail::ReadNumber(e["time"], t, ctx)) continue;
-        event.time = static_cast<float>(t);
+        if (!fields_detail::ReadFloat(e["time"], event.time, ctx)) continue;
         event.method = e["method"].get<std::string>();
         if (e.contains("argument")) event.argument = e["argument"];
         m_events.push_back(std::move(event));

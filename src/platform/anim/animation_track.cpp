@@ -56,7 +56,8 @@ bool AnimationTrack::Read(const nlohmann::json& j, LoadContext& ctx) {
   }
   {
     JsonPathStep step(ctx, "property");
-    const std::string name = j.value("property", std::string());
+    const nlohmann::json* property = j.contains("property") ? &j["property"] : nullptr;
+    const std::string name = property && property->is_string() ? property->get<std::string>() : std::string();
     const auto* found = std::find_if(std::begin(kProperties), std::end(kProperties),
                                      [&](const PropertyName& p) { return name == p.name; });
     if (found == std::end(kProperties)) {
@@ -103,13 +104,13 @@ bool AnimationTrack::ReadKey(const nlohmann::json& j, Key& key, LoadContext& ctx
   }
   {
     JsonPathStep step(ctx, "time");
-    double t = 0;
-    if (!fields_detail::ReadNumber(j["time"], t, ctx)) return false;
+    float t = 0;
+    if (!fields_detail::ReadFloat(j["time"], t, ctx)) return false;
     if (t < 0) {
       ctx.Error("a key time cannot be negative");
       return false;
     }
-    key.time = static_cast<float>(t);
+    key.time = t;
   }
   JsonPathStep step(ctx, "value");
   const nlohmann::json& v = j["value"];
@@ -128,10 +129,7 @@ bool AnimationTrack::ReadKey(const nlohmann::json& j, Key& key, LoadContext& ctx
     }
     case Property::Rotation:
     case Property::Alpha: {
-      double d = 0;
-      if (!fields_detail::ReadNumber(v, d, ctx)) return false;
-      key.values[0] = static_cast<float>(d);
-      return true;
+      return fields_detail::ReadFloat(v, key.values[0], ctx);
     }
     case Property::Color: {
       Color c;

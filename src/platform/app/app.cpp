@@ -64,15 +64,22 @@ void OnSignal(int) { Application::Quit(); }
 
 bool ApplyPrefs(const std::vector<std::string>& prefs) {
   for (const std::string& text : prefs) {
-    const auto p = PrefAssignment::Parse(text);
+    std::string error;
+    const auto p = PrefAssignment::Parse(text, error);
     if (!p) {
-      std::cerr << "zedrush: --pref expects KEY=VALUE, got \"" << text << "\"\n";
+      std::cerr << "zedrush: --pref " << error << ", got \"" << text << "\"\n";
       return false;
     }
+    SavedStateStore& store = SavedState::Store();
+    bool stored = false;
     switch (p->type) {
-      case PrefAssignment::Type::Int: SavedState::SetInt(p->key, p->int_value); break;
-      case PrefAssignment::Type::Float: SavedState::SetFloat(p->key, p->float_value); break;
-      case PrefAssignment::Type::String: SavedState::SetString(p->key, p->string_value); break;
+      case PrefAssignment::Type::Int: stored = store.SetInt(p->key, p->int_value); break;
+      case PrefAssignment::Type::Float: stored = store.SetFloat(p->key, p->float_value); break;
+      case PrefAssignment::Type::String: stored = store.SetString(p->key, p->string_value); break;
+    }
+    if (!stored) {
+      std::cerr << "zedrush: --pref \"" << text << "\" cannot be stored in the saved state (see the log)\n";
+      return false;
     }
   }
   return true;

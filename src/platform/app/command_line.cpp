@@ -1,7 +1,10 @@
 #include "platform/app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <regex>
 
 namespace zr {
@@ -36,9 +39,12 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
   return c;
 }
 
-std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text) {
+std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text, std::string& error) {
   const std::size_t eq = text.find('=');
-  if (eq == std::string::npos || eq == 0) return std::nullopt;
+  if (eq == std::string::npos || eq == 0) {
+    error = "expects KEY=VALUE";
+    return std::nullopt;
+  }
   PrefAssignment p;
   p.key = text.substr(0, eq);
   const std::string value = text.substr(eq + 1);
@@ -53,8 +59,13 @@ std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text) {
       return p;
     }
   } else if (std::regex_match(value, decimal)) {
+    const double d = std::strtod(value.c_str(), nullptr);
+    if (!(std::fabs(d) <= FLT_MAX)) {
+      error = "the decimal " + value + " is beyond the range of a float";
+      return std::nullopt;
+    }
     p.type = Type::Float;
-    p.float_value = std::stof(value);
+    p.float_value = static_cast<float>(d);
     return p;
   }
   p.type = Type::String;

@@ -39,7 +39,9 @@ struct PrefAssignment {
   float float_value = 0.0f;
   std::string string_value;
 
-  static std::optional<PrefAssignment> Parse(const std::string& text);
+  // None, with the reason in `error`, for text that is not KEY=VALUE or a decimal
+  // beyond the range of a float.
+  static std::optional<PrefAssignment> Parse(const std::string& text, std::string& error);
 };
 
 }  // namespace zr

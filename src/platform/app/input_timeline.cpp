@@ -1,11 +1,14 @@
 #include "platform/app/input_timeline.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/time.hpp"
+#include "platform/data/json_file.hpp"
 
 namespace zr {
 namespace {
@@ -17,6 +20,18 @@ bool Fail(std::string& error, std::size_t index, const std::string& why) {
   return false;
 }
 
+// Screen positions beyond this many pixels from the origin are refused.
+constexpr double kMaxScreenCoordinate = 1e6;
+
+bool IsCoordinate(const nlohmann::json& v) {
+  return v.is_number() && std::fabs(v.get<double>()) <= kMaxScreenCoordinate;
+}
+
+bool IsSmallInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<nlohmann::json::number_unsigned_t>() <= static_cast<unsigned>(INT_MAX);
+  return v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+}
+
 bool AllowedKeys(const nlohmann::json& j, std::initializer_list<const char*> keys) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; })) return false;
@@ -26,8 +41,9 @@ bool AllowedKeys(const nlohmann::json& j, std::initializer_list<const char*> key
 
 bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std::string& error) {
   if (!j.is_object()) return Fail(error, i, "expected an object");
-  if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) {
-    return Fail(error, i, "needs \"t\": a time in seconds, 0 or more");
+  if (!j.contains("t") || !j["t"].is_number() || !(j["t"].get<double>() >= 0) ||
+      j["t"].get<double>() > InputTimeline::kMaxTime) {
+    return Fail(error, i, "needs \"t\": a time in seconds, 0 to " + std::to_string(InputTimeline::kMaxTime));
   }
   e.t = j["t"].get<double>();
   auto need_down = [&]() {
@@ -62,12 +78,12 @@ bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std
   if (j.contains("touch")) {
     const nlohmann::json& t = j["touch"];
     if (!AllowedKeys(j, {"t", "touch"}) || !t.is_object() || !AllowedKeys(t, {"id", "phase", "x", "y"}) ||
-        !t.contains("id") || !t["id"].is_number_integer() || !t.contains("phase") || !t["phase"].is_string() ||
-        !kTouchPhases.count(t["phase"].get<std::string>()) || !t.contains("x") || !t["x"].is_number() ||
-        !t.contains("y") || !t["y"].is_number()) {
+        !t.contains("id") || !IsSmallInt(t["id"]) || !t.contains("phase") || !t["phase"].is_string() ||
+        !kTouchPhases.count(t["phase"].get<std::string>()) || !t.contains("x") || !IsCoordinate(t["x"]) ||
+        !t.contains("y") || !IsCoordinate(t["y"])) {
       return Fail(error, i,
                   "a touch event is {\"t\", \"touch\": {\"id\": int, \"phase\": "
-                  "began|moved|stationary|ended|canceled, \"x\", \"y\"}}");
+                  "began|moved|stationary|ended|canceled, \"x\", \"y\": pixels}}");
     }
     e.kind = ScriptedInputEvent::Kind::Touch;
     e.touch_id = t["id"].get<int>();
@@ -78,8 +94,8 @@ bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std
   if (j.contains("mouse")) {
     const nlohmann::json& m = j["mouse"];
     if (!AllowedKeys(j, {"t", "mouse"}) || !m.is_object() || !AllowedKeys(m, {"x", "y", "button", "down"}) ||
-        !m.contains("x") || !m["x"].is_number() || !m.contains("y") || !m["y"].is_number() ||
-        (m.contains("button") && !m["button"].is_number_integer()) ||
+        !m.contains("x") || !IsCoordinate(m["x"]) || !m.contains("y") || !IsCoordinate(m["y"]) ||
+        (m.contains("button") && !IsSmallInt(m["button"])) ||
         (m.contains("down") && !m["down"].is_boolean()) || (m.contains("button") != m.contains("down"))) {
       return Fail(error, i, "a mouse event is {\"t\", \"mouse\": {\"x\", \"y\"[, \"button\": int, \"down\": bool]}}");
     }
@@ -97,13 +113,9 @@ bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std
 }  // namespace
 
 std::optional<std::vector<ScriptedInputEvent>> InputTimeline::Parse(const std::string& text, std::string& error) {
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = e.what();
-    return std::nullopt;
-  }
+  const std::optional<nlohmann::json> parsed = TryParseJson(text, error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& j = *parsed;
   if (!j.is_array()) {
     error = "expected a list of events";
     return std::nullopt;

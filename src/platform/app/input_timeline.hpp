@@ -16,8 +16,12 @@ namespace zr {
 //   {"t":2,"click":"Canvas/PanelPause/ButtonPlay"}
 //   {"t":2.5,"touch":{"id":0,"phase":"began","x":100,"y":500}}
 //   {"t":3,"mouse":{"x":640,"y":360,"button":0,"down":true}}
+// Times run from 0 to kMaxTime seconds, positions within a million pixels of the
+// origin, ids and buttons are ints.
 class InputTimeline : public EngineModule {
  public:
+  static constexpr double kMaxTime = 1e7;
+
   // None and a reason when the text is not a valid timeline.
   static std::optional<std::vector<ScriptedInputEvent>> Parse(const std::string& text, std::string& error);
 

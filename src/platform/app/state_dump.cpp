@@ -72,7 +72,7 @@ nlohmann::json StateDump::Build() const {
   Engine& engine = Engine::Current();
   nlohmann::json saved = nlohmann::json::object();
   for (const auto& [key, v] : SavedState::Store().Values()) {
-    std::visit([&](const auto& x) { saved[key] = x; }, v);
+    std::visit([&saved, &name = key](const auto& x) { saved[name] = x; }, v);
   }
   nlohmann::json objects = nlohmann::json::array();
   for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,19 @@ struct ClassInfo {
 template <class T>
 class Fields;
 
+// The authored range of a number field: a value outside it is an error naming the
+// place, and the field takes the nearest bound. Counts of objects a component spawns
+// carry one, so that no file can ask for a million coins.
+template <class N>
+struct Limits {
+  N min;
+  N max;
+};
+template <class N>
+Limits<N> Within(N min, N max) {
+  return {min, max};
+}
+
 namespace fields_detail {
 
 template <class T>
@@ -78,7 +92,10 @@ template <class T>
 concept Loadable = requires(std::string_view p) { ResourceLoader<T>::Load(p); };
 
 bool ReadNumber(const nlohmann::json& j, double& out, LoadContext& ctx);
-bool ReadInteger(const nlohmann::json& j, long long& out, LoadContext& ctx);
+// A number that fits a float; beyond it is an error and `out` is left alone.
+bool ReadFloat(const nlohmann::json& j, float& out, LoadContext& ctx);
+// A whole number from `min` to `max`; outside it is an error and `out` is left alone.
+bool ReadInteger(const nlohmann::json& j, long long& out, long long min, long long max, LoadContext& ctx);
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx);
 bool ReadColor(const nlohmann::json& j, Color& out, LoadContext& ctx);
 // Reads {"path": ...} or {"template": ...}; the callback gets the object (or none).
@@ -116,6 +133,26 @@ class Fields {
       CopyField(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, map);
     };
     m_fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A number field with an authored range (see Limits).
+  template <class M, class C>
+  Fields& operator()(const char* name, M C::*member, Limits<M> limits) {
+    static_assert(std::is_base_of_v<C, T> && std::is_arithmetic_v<M>);
+    operator()(name, member);
+    m_fields.back().read = [member, limits](void* o, const nlohmann::json& j, LoadContext& ctx) {
+      M& field = static_cast<T*>(o)->*member;
+      M value = field;
+      ReadField(j, value, ctx);
+      if (value < limits.min || value > limits.max) {
+        const M bound = value < limits.min ? limits.min : limits.max;
+        ctx.Error("the value " + nlohmann::json(value).dump() + " is outside " + nlohmann::json(limits.min).dump() +
+                  " to " + nlohmann::json(limits.max).dump() + "; limited to " + nlohmann::json(bound).dump());
+        value = bound;
+      }
+      field = value;
+    };
     return *this;
   }
 
@@ -202,8 +239,14 @@ void ReadField(const nlohmann::json& j, V& v, LoadContext& ctx) {
     if (!j.is_boolean()) return ctx.Error("expected true or false");
     v = j.get<bool>();
   } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+    using Whole = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
+    static_assert(sizeof(Whole) < sizeof(long long) || std::is_signed_v<Whole>, "64-bit unsigned fields are not read");
     long long n = 0;
-    if (ReadInteger(j, n, ctx)) v = static_cast<V>(n);
+    if (ReadInteger(j, n, std::numeric_limits<Whole>::min(), std::numeric_limits<Whole>::max(), ctx)) {
+      v = static_cast<V>(n);
+    }
+  } else if constexpr (std::is_same_v<V, float>) {
+    ReadFloat(j, v, ctx);
   } else if constexpr (std::is_floating_point_v<V>) {
     double d = 0;
     if (ReadNumber(j, d, ctx)) v = static_cast<V>(d);

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include "platform/data/class_info.hpp"
@@ -13,20 +14,42 @@ bool ReadNumber(const nlohmann::json& j, double& out, LoadContext& ctx) {
   return true;
 }
 
-bool ReadInteger(const nlohmann::json& j, long long& out, LoadContext& ctx) {
-  if (j.is_number_integer()) {
-    out = j.get<long long>();
-    return true;
+bool ReadFloat(const nlohmann::json& j, float& out, LoadContext& ctx) {
+  double d = 0;
+  if (!ReadNumber(j, d, ctx)) return false;
+  if (!(std::fabs(d) <= FLT_MAX)) {
+    ctx.Error("the number " + j.dump() + " is beyond the range of a float");
+    return false;
   }
-  if (j.is_number_float()) {
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool ReadInteger(const nlohmann::json& j, long long& out, long long min, long long max, LoadContext& ctx) {
+  bool whole = true;
+  bool in_range = false;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<nlohmann::json::number_unsigned_t>();
+    in_range = max >= 0 && u <= static_cast<unsigned long long>(max);
+    if (in_range) out = static_cast<long long>(u);
+  } else if (j.is_number_integer()) {
+    const long long n = j.get<long long>();
+    in_range = n >= min && n <= max;
+    if (in_range) out = n;
+  } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+    // Compared as doubles: a cast of a double beyond the range of long long is undefined.
     const double d = j.get<double>();
-    if (std::floor(d) == d) {
-      out = static_cast<long long>(d);
-      return true;
-    }
+    in_range = d >= static_cast<double>(min) && d <= static_cast<double>(max) && std::fabs(d) < 9.2e18;
+    if (in_range) out = static_cast<long long>(d);
+  } else {
+    whole = false;
   }
-  ctx.Error("expected a whole number");
-  return false;
+  if (!whole) {
+    ctx.Error("expected a whole number");
+  } else if (!in_range) {
+    ctx.Error("the number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+  }
+  return whole && in_range;
 }
 
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {
@@ -36,12 +59,8 @@ bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_
     return false;
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
-      JsonPathStep step(ctx, i);
-      ctx.Error("expected a number");
-      return false;
-    }
-    out[i] = j[i].get<float>();
+    JsonPathStep step(ctx, i);
+    if (!ReadFloat(j[i], out[i], ctx)) return false;
   }
   return true;
 }

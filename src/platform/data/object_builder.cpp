@@ -1,5 +1,6 @@
 #include "platform/data/object_builder.hpp"
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/engine.hpp"
@@ -31,6 +32,25 @@ void ReadLayer(Object& o, const nlohmann::json& v, LoadContext& ctx) {
   }
 }
 
+// Two or three numbers; a third left out is `fill`'s.
+bool ReadVector(const nlohmann::json& v, Vector3& out, Vector3 fill, LoadContext& ctx) {
+  float f[3] = {fill.x, fill.y, fill.z};
+  if (!fields_detail::ReadFloats(v, f, 2, 3, ctx)) return false;
+  out = {f[0], f[1], f[2]};
+  return true;
+}
+
+// A transform value beyond its bound is an error and leaves the object's own.
+bool WithinBound(const float* v, int n, float bound, const char* what, LoadContext& ctx) {
+  for (int i = 0; i < n; ++i) {
+    if (std::fabs(v[i]) > bound) {
+      ctx.Error(std::string(what) + " beyond " + nlohmann::json(bound).dump() + " is refused");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void ObjectBuilder::ApplyCommon(Object& o, const nlohmann::json& j, LoadContext& ctx, bool allow_tree_keys) {
@@ -48,26 +68,26 @@ void ObjectBuilder::ApplyCommon(Object& o, const nlohmann::json& j, LoadContext&
       ReadLayer(o, v, ctx);
     } else if (key == "position") {
       Vector3 p;
-      ReadField(v, p, ctx);
-      o.GetTransform().SetLocalPosition(p);
+      if (ReadVector(v, p, {0, 0, 0}, ctx) && WithinBound(&p.x, 3, kMaxCoordinate, "a coordinate", ctx)) {
+        o.GetTransform().SetLocalPosition(p);
+      }
     } else if (key == "rotation") {
       if (v.is_number()) {
-        o.GetTransform().SetLocalRotation(v.get<float>());
+        float r = 0;
+        if (fields_detail::ReadFloat(v, r, ctx) && WithinBound(&r, 1, kMaxAngle, "an angle", ctx)) {
+          o.GetTransform().SetLocalRotation(r);
+        }
       } else {
         Vector3 e;
-        ReadField(v, e, ctx);
-        o.GetTransform().SetLocalEulerAngles(e);
+        if (ReadVector(v, e, {0, 0, 0}, ctx) && WithinBound(&e.x, 3, kMaxAngle, "an angle", ctx)) {
+          o.GetTransform().SetLocalEulerAngles(e);
+        }
       }
     } else if (key == "scale") {
-      Vector3 s{1, 1, 1};
-      if (v.is_array() && v.size() == 2) {
-        Vector2 s2;
-        ReadField(v, s2, ctx);
-        s = {s2.x, s2.y, 1};
-      } else {
-        ReadField(v, s, ctx);
+      Vector3 s;
+      if (ReadVector(v, s, {1, 1, 1}, ctx) && WithinBound(&s.x, 3, kMaxScale, "a scale", ctx)) {
+        o.GetTransform().SetLocalScale(s);
       }
-      o.GetTransform().SetLocalScale(s);
     } else if (!(allow_tree_keys && kTreeKeys.count(key)) && !(key == "fields" || key == "children")) {
       ctx.Error("unknown key");
     }

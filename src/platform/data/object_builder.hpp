@@ -21,8 +21,17 @@ class Scene;
 // "overrides": {"child/path": {<the same keys; "children" are added below that child>}};
 // "components" and "children" then add to what the template has.
 // References to objects of the same file are {"path": ...} from the file's root.
+//
+// Numbers are checked where they are read: a coordinate beyond kMaxCoordinate, an
+// angle beyond kMaxAngle (degrees), a scale beyond kMaxScale, a number beyond the range
+// of its field's type or a file nested deeper than kMaxJsonDepth (json_file.hpp) is an
+// error naming the file and the JSON path, and the value keeps its default.
 class ObjectBuilder {
  public:
+  static constexpr float kMaxCoordinate = 1e5f;
+  static constexpr float kMaxAngle = 1e5f;
+  static constexpr float kMaxScale = 1e3f;
+
   // Builds every root of a scene file into `scene` and activates them; false when
   // the file cannot be read or is not a scene. Field errors are logged and skipped.
   static bool LoadScene(const std::string& file, Scene& scene);

@@ -3,7 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +47,50 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+// The nearest int to a whole number read from the file; a value beyond the range is
+// reported (the file is then written back with the bound).
+int ClampedInt(const std::string& key, const nlohmann::json& v, bool& clamped) {
+  long long n = 0;
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<nlohmann::json::number_unsigned_t>();
+    n = u > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(u);
+  } else {
+    n = v.get<long long>();
+  }
+  clamped = n < INT_MIN || n > INT_MAX;
+  if (!clamped) return static_cast<int>(n);
+  const int bound = n < 0 ? INT_MIN : INT_MAX;
+  Log::Error("Saved state key \"" + key + "\": " + v.dump() + " is beyond the range of a whole number; limited to " +
+             std::to_string(bound));
+  return bound;
+}
+
+float ClampedFloat(const std::string& key, const nlohmann::json& v, bool& clamped) {
+  const double d = v.get<double>();
+  clamped = !(std::fabs(d) <= FLT_MAX);
+  if (!clamped) return static_cast<float>(d);
+  const float bound = d < 0 ? -FLT_MAX : FLT_MAX;
+  Log::Error("Saved state key \"" + key + "\": " + v.dump() + " is beyond the range of a decimal number; limited to " +
+             nlohmann::json(bound).dump());
+  return bound;
+}
+
+// A string the file can hold: valid UTF-8 (the file is JSON).
+bool IsStorableText(std::string_view text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
+bool StorableKey(std::string_view key) {
+  if (IsStorableText(key)) return true;
+  Log::Error("Saved state: a key that is not valid UTF-8 cannot be stored; ignored");
+  return false;
+}
+
 void KeepAside(const std::string& file, const std::string& reason) {
   std::string aside;
   for (int n = 1;; ++n) {
@@ -71,28 +120,30 @@ void SavedStateStore::Open(const std::string& directory) {
     KeepAside(file, "cannot be read");
     return;
   }
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    KeepAside(file, e.what());
+  std::string error;
+  const std::optional<nlohmann::json> parsed = TryParseJson(*text, error);
+  if (!parsed) {
+    KeepAside(file, error);
     return;
   }
+  const nlohmann::json& j = *parsed;
   if (!j.is_object()) {
     KeepAside(file, "not a JSON object");
     return;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
     const auto& v = it.value();
+    bool clamped = false;
     if (v.is_number_integer()) {
-      m_values[it.key()] = static_cast<int>(v.get<long long>());
+      m_values[it.key()] = ClampedInt(it.key(), v, clamped);
     } else if (v.is_number_float()) {
-      m_values[it.key()] = v.get<float>();
+      m_values[it.key()] = ClampedFloat(it.key(), v, clamped);
     } else if (v.is_string()) {
       m_values[it.key()] = v.get<std::string>();
     } else {
       Log::Warning("Saved state key \"" + it.key() + "\" holds neither a number nor a string: ignored");
     }
+    if (clamped) m_dirty = true;
   }
 }
 
@@ -123,19 +174,35 @@ std::string SavedStateStore::GetString(std::string_view key, std::string_view de
   return v ? *v : std::string(default_value);
 }
 
-void SavedStateStore::SetInt(std::string_view key, int value) {
+bool SavedStateStore::SetInt(std::string_view key, int value) {
+  if (!StorableKey(key)) return false;
   m_values.insert_or_assign(std::string(key), value);
   m_dirty = true;
+  return true;
 }
 
-void SavedStateStore::SetFloat(std::string_view key, float value) {
+bool SavedStateStore::SetFloat(std::string_view key, float value) {
+  if (!StorableKey(key)) return false;
+  if (!std::isfinite(value)) {
+    Log::Error("Saved state key \"" + std::string(key) + "\": " + std::to_string(value) +
+               " cannot be stored; the key keeps its value");
+    return false;
+  }
   m_values.insert_or_assign(std::string(key), value);
   m_dirty = true;
+  return true;
 }
 
-void SavedStateStore::SetString(std::string_view key, std::string_view value) {
+bool SavedStateStore::SetString(std::string_view key, std::string_view value) {
+  if (!StorableKey(key)) return false;
+  if (!IsStorableText(value)) {
+    Log::Error("Saved state key \"" + std::string(key) + "\": the text is not valid UTF-8 and cannot be stored; the "
+               "key keeps its value");
+    return false;
+  }
   m_values.insert_or_assign(std::string(key), std::string(value));
   m_dirty = true;
+  return true;
 }
 
 bool SavedStateStore::Flush() {
@@ -144,19 +211,31 @@ bool SavedStateStore::Flush() {
   if (!m_dirty && fs::exists(file)) return true;
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [key, v] : m_values) {
-    std::visit([&](const auto& x) { j[key] = x; }, v);
+    std::visit([&j, &name = key](const auto& x) { j[name] = x; }, v);
   }
-  const std::string data = j.dump(2) + "\n";
+  // Every value was checked on the way in; replacing keeps a flush from ever failing
+  // on text.
+  const std::string data = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   const std::string tmp = file + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("Saved state: cannot write " + tmp);
+    Log::Error("Saved state: cannot write " + tmp + " (" + std::strerror(errno) + "); " + file + " is unchanged");
     return false;
   }
-  const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!written || std::rename(tmp.c_str(), file.c_str()) != 0) {
-    Log::Error("Saved state: writing " + file + " failed");
+  bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+  int failure = written ? 0 : errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
+  if (written && std::rename(tmp.c_str(), file.c_str()) != 0) {
+    written = false;
+    failure = errno;
+  }
+  if (!written) {
+    // A full disk leaves a short or empty temporary file: the old file is the one to keep.
+    ::unlink(tmp.c_str());
+    Log::Error("Saved state: writing " + file + " failed (" + std::strerror(failure) + "); the old file is kept");
     return false;
   }
   // Sync the directory so the rename itself survives a power cut.

@@ -20,7 +20,8 @@ class SavedStateStore : public EngineModule {
   using Value = std::variant<int, float, std::string>;
 
   // Points the store at a directory and reads its file. An unreadable file is moved
-  // aside (saved_state.json.corrupt-N), logged, and the store starts empty.
+  // aside (saved_state.json.corrupt-N), logged, and the store starts empty. A number
+  // beyond the range of an int or a float is logged and limited to the nearest bound.
   void Open(const std::string& directory);
   bool IsOpen() const { return !m_directory.empty(); }
   const std::string& Directory() const { return m_directory; }
@@ -30,10 +31,13 @@ class SavedStateStore : public EngineModule {
   int GetInt(std::string_view key, int default_value = 0) const;
   float GetFloat(std::string_view key, float default_value = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view default_value = "") const;
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value);
-  // False (and logged) when the file could not be written.
+  // False (logged, the key keeps its value) for what the file cannot hold: a key or
+  // text that is not valid UTF-8, a float that is not finite.
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
+  // False (and logged, every time) when the file could not be written; the old file
+  // then stays as it was and no temporary file is left behind.
   bool Flush();
 
   const std::map<std::string, Value, std::less<>>& Values() const { return m_values; }

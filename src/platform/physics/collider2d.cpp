@@ -26,6 +26,13 @@ float RadiusScale(const Affine2& m) {
   return std::max(std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d));
 }
 
+// Box2D asserts on non-finite numbers and loses all precision far out: a piece beyond
+// this many units from its body, or with a radius beyond it, is left out.
+constexpr float kMaxShapeCoordinate = 1e6f;
+
+bool IsSane(float v) { return std::fabs(v) <= kMaxShapeCoordinate; }
+bool IsSane(const b2Vec2& v) { return IsSane(v.x) && IsSane(v.y); }
+
 }  // namespace
 
 const b2Shape& ColliderShape::Get() const {
@@ -125,6 +132,7 @@ void Collider2D::AddPolygon(const Affine2& to_body, const std::vector<Vector2>& 
   int32 count = 0;
   for (const Vector2& p : points) {
     const b2Vec2 v = ToB2(to_body.Apply(p));
+    if (!IsSane(v)) return;
     bool unique = true;
     for (int32 i = 0; i < count && unique; ++i) unique = b2DistanceSquared(v, verts[i]) > 0.25f * b2_linearSlop * b2_linearSlop;
     if (unique) verts[count++] = v;
@@ -143,10 +151,11 @@ void Collider2D::AddPolygon(const Affine2& to_body, const std::vector<Vector2>& 
 
 void Collider2D::AddCircle(const Affine2& to_body, Vector2 center, float radius, std::vector<ColliderShape>& out) {
   const float r = radius * RadiusScale(to_body);
-  if (!(r > 0.0f)) return;
+  const b2Vec2 p = ToB2(to_body.Apply(center));
+  if (!(r > 0.0f) || !IsSane(r) || !IsSane(p)) return;
   ColliderShape shape;
   shape.type = b2Shape::e_circle;
-  shape.circle.m_p = ToB2(to_body.Apply(center));
+  shape.circle.m_p = p;
   shape.circle.m_radius = r;
   out.push_back(shape);
 }
@@ -154,7 +163,7 @@ void Collider2D::AddCircle(const Affine2& to_body, Vector2 center, float radius,
 void Collider2D::AddEdge(const Affine2& to_body, Vector2 a, Vector2 b, std::vector<ColliderShape>& out) {
   const b2Vec2 wa = ToB2(to_body.Apply(a));
   const b2Vec2 wb = ToB2(to_body.Apply(b));
-  if (b2DistanceSquared(wa, wb) <= b2_linearSlop * b2_linearSlop) return;
+  if (!IsSane(wa) || !IsSane(wb) || b2DistanceSquared(wa, wb) <= b2_linearSlop * b2_linearSlop) return;
   ColliderShape shape;
   shape.type = b2Shape::e_edge;
   shape.edge.SetTwoSided(wa, wb);

@@ -11,10 +11,10 @@ ZR_REGISTER_CLASS(EventSpawner);
 void EventSpawner::Describe(Fields<EventSpawner>& f) {
   f("m_event", &EventSpawner::m_event)
    ("m_template", &EventSpawner::m_template)
-   ("m_count", &EventSpawner::m_count)
+   ("m_count", &EventSpawner::m_count, Within(0, kMaxPerWave))
    ("m_interval", &EventSpawner::m_interval)
    ("m_lifetime", &EventSpawner::m_lifetime)
-   ("m_preload", &EventSpawner::m_preload)
+   ("m_preload", &EventSpawner::m_preload, Within(0, kMaxPerWave))
    ("m_spacing", &EventSpawner::m_spacing)
    ("m_spawned", &EventSpawner::m_spawned);
 }

@@ -12,6 +12,9 @@ namespace zr {
 class EventSpawner : public Component {
   ZR_CLASS(EventSpawner)
  public:
+  // The most copies one wave, or the pool ahead of it, may hold.
+  static constexpr int kMaxPerWave = 200;
+
   static void Describe(Fields<EventSpawner>& f);
 
   void OnCreate() override;

@@ -15,6 +15,9 @@ namespace zr {
 class Gun : public MuzzleGun {
   ZR_CLASS(Gun)
  public:
+  // The most volleys one pull may fire.
+  static constexpr int kMaxBurst = 20;
+
   // Muzzle fire effects still alive.
   const std::vector<Ref<Object>>& BurstObjects() const { return m_burst_object_list; }
 

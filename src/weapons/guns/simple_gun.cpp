@@ -17,7 +17,7 @@ void SimpleGun::Describe(Fields<SimpleGun>& f) {
       "m_sparcles", &SimpleGun::m_sparcles)("m_blink", &SimpleGun::m_blink)(
       "m_is_more_sounds", &SimpleGun::m_is_more_sounds)("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)(
       "m_is_flip", &SimpleGun::m_is_flip)("m_is_burst_mode", &SimpleGun::m_is_burst_mode)(
-      "m_burst_count", &SimpleGun::m_burst_count)("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate)(
+      "m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst))("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate)(
       "m_shooting_rate", &SimpleGun::m_shooting_rate)("m_accuracy_of_fire", &SimpleGun::m_accuracy_of_fire);
 }
 

@@ -20,6 +20,8 @@ class SimpleGun : public Component {
   ZR_CLASS(SimpleGun)
  public:
   static constexpr float kMinShootingRate = 0.09f;
+  // The most volleys one burst may fire.
+  static constexpr int kMaxBurst = 20;
 
   MulticastEvent<> OnShotFired;
 
