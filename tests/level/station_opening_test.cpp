@@ -16,10 +16,11 @@ namespace {
 class StationOpening : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Walks in, waits for the scene, then walks back out through the trigger and in again.
+    // Walks in (the mission panel closed with play), waits for the scene, then walks back
+    // out through the trigger and in again.
     const std::string out = ::testing::TempDir() + "station_opening_dump.json";
     const std::string command = std::string(ZR_BINARY) + " --headless --scene level_2 --desktop --seed 7 --input " +
-                                ZR_FIXTURE_DIR + "/level_2_opening_input.json --seconds 29 --log-level error" +
+                                ZR_FIXTURE_DIR + "/level_2_opening_input.json --seconds 26.7 --log-level error" +
                                 " --data-dir " + ::testing::TempDir() + " --dump " + out;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(out);
@@ -49,8 +50,8 @@ TEST_F(StationOpening, TheLinesComeInOrderFromTheirSpeakersOnce) {
 TEST_F(StationOpening, TheBossBreaksThroughKillsTheGuardAndHuntsThePlayers) {
   int blasts = 0, kills = 0;
   for (const auto& e : dump["events"]) {
-    if (e["name"] == "Shake" && e["game_time"].get<double>() < 21.0) ++blasts;
-    if (e["name"] == "KILL" && e["game_time"].get<double>() < 21.0) ++kills;
+    if (e["name"] == "Shake" && e["game_time"].get<double>() < 18.0) ++blasts;
+    if (e["name"] == "KILL" && e["game_time"].get<double>() < 18.0) ++kills;
   }
   EXPECT_EQ(blasts, 3);  // the three barrels, for show
   EXPECT_EQ(kills, 1);   // the guard
