@@ -52,7 +52,7 @@ LanguageManager::TablePtr LanguageManager::Table(TypeLanguage type) const {
   return nullptr;
 }
 
-std::string LanguageManager::GetText(TypeLanguage type, std::string_view key, std::string_view def) {
+std::string LanguageManager::Text(TypeLanguage type, std::string_view key, std::string_view def) {
   LanguageManager* manager = Get();
   if (!manager) return std::string(def);
   const TablePtr table = manager->Table(type);
@@ -61,7 +61,7 @@ std::string LanguageManager::GetText(TypeLanguage type, std::string_view key, st
 
 void LanguageManager::FillText(TypeLanguage type, std::string_view key, ::zr::Text* text) {
   if (!text) return;
-  const std::string value = GetText(type, key, "");
+  const std::string value = Text(type, key, "");
   if (!value.empty()) text->SetText(value);
 }
 

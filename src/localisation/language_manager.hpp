@@ -62,7 +62,7 @@ class LanguageManager : public Singleton<LanguageManager> {
   TablePtr Table(TypeLanguage type) const;
 
   // A text of a section, or `def` when the section or the key is missing.
-  static std::string GetText(TypeLanguage type, std::string_view key, std::string_view def);
+  static std::string Text(TypeLanguage type, std::string_view key, std::string_view def);
 
   // Puts the section's text for `key` on `text` when the section is loaded and the
   // text is not empty; the widget keeps its own text otherwise.

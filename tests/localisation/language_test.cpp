@@ -121,11 +121,11 @@ TEST(LanguageManagerTest, AnotherLanguageReachesOnlyTheSectionsLoadedAgain) {
   LanguageGame::Get()->SetLanguage(L::German);
   manager->LoadComics_1();
   EXPECT_EQ(manager->Level(), english_level);
-  EXPECT_EQ(LanguageManager::GetText(TypeLanguage::LEVEL, "1", ""), "Hold the gate!");
+  EXPECT_EQ(LanguageManager::Text(TypeLanguage::LEVEL, "1", ""), "Hold the gate!");
   EXPECT_NE(manager->Comics_1(), english_comic);
 
   manager->LoadLevel("level_test");
-  EXPECT_EQ(LanguageManager::GetText(TypeLanguage::LEVEL, "1", ""), "Haltet das Tor!");
+  EXPECT_EQ(LanguageManager::Text(TypeLanguage::LEVEL, "1", ""), "Haltet das Tor!");
   EXPECT_EQ(english_level->Get("1"), "Hold the gate!");  // a table handed out never changes
 }
 

@@ -30,7 +30,7 @@ void ComicsScene::OnCreate() {
   if (LanguageManager* manager = LanguageManager::Get()) manager->Load(Section());
   m_list_text.clear();
   for (std::size_t i = 1; i <= Steps().size(); ++i) {
-    m_list_text.push_back(LanguageManager::GetText(Section(), std::to_string(i), ""));
+    m_list_text.push_back(LanguageManager::Text(Section(), std::to_string(i), ""));
   }
 }
 

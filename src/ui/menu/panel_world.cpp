@@ -74,7 +74,7 @@ void PanelWorld::OnCreate() {
 }
 
 void PanelWorld::OnEnable() {
-  const std::string title = LanguageManager::GetText(LanguageManager::TypeLanguage::MENU, "14", "");
+  const std::string title = LanguageManager::Text(LanguageManager::TypeLanguage::MENU, "14", "");
   if (m_text_world && !title.empty()) m_text_world->SetText(title + " " + std::to_string(m_curr_world));
 }
 

@@ -81,7 +81,7 @@ void ShopCatalog::ShowSelectText(Text* text, bool selected) {
   }
   LanguageManager* manager = LanguageManager::Get();
   if (manager && !manager->SelectPlayer()) manager->LoadSelectPlayer();
-  text->SetText(LanguageManager::GetText(LanguageManager::TypeLanguage::SELECTPLAYER, "15", "Select"));
+  text->SetText(LanguageManager::Text(LanguageManager::TypeLanguage::SELECTPLAYER, "15", "Select"));
   text->SetColor({0.99609375f, 0.8828125f, 0.66015625f, 1.0f});
 }
 
