@@ -8,7 +8,7 @@
 namespace zr {
 
 std::string NpsMonolog::LevelText(std::string_view key, std::string_view fallback) {
-  return LanguageManager::GetText(LanguageManager::TypeLanguage::LEVEL, key, fallback);
+  return LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL, key, fallback);
 }
 
 void NpsMonolog::Say(Object* speaker, Vector3 offset, Color color, std::string text, float time) {

@@ -188,8 +188,8 @@ void LevelManager::ShowMission() {
   PanelBoost* boost = m_panel_boost.Get();
   if (!boost) return;
   const std::string mission =
-      LanguageManager::GetText(TypeLanguage::LEVEL_UI, "8", "MISSION") + "-" + std::to_string(m_number_curr_scene);
-  boost->Show(mission, LanguageManager::GetText(TypeLanguage::LEVEL_UI, "9", "KILL ALL ENEMY"), nullptr);
+      LanguageManager::Text(TypeLanguage::LEVEL_UI, "8", "MISSION") + "-" + std::to_string(m_number_curr_scene);
+  boost->Show(mission, LanguageManager::Text(TypeLanguage::LEVEL_UI, "9", "KILL ALL ENEMY"), nullptr);
 }
 
 void LevelManager::OnEnable() {

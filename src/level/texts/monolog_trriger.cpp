@@ -15,7 +15,7 @@ ZR_REGISTER_CLASS(MonologTrriger);
 void MonologTrriger::OnEnable() { m_is_activate = false; }
 
 void MonologTrriger::OnStart() {
-  m_base_text = LanguageManager::GetText(LanguageManager::TypeLanguage::LEVEL, m_key_language, m_base_text);
+  m_base_text = LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL, m_key_language, m_base_text);
 }
 
 void MonologTrriger::OnTriggerEnter(Collider2D& other) {
