@@ -11,6 +11,7 @@
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
+#include "platform/app/x_error_guard.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -165,6 +166,7 @@ int RunApp(int argc, char** argv) {
       std::cerr << "zedrush: cannot open a window (" << SDL_GetError() << "); --headless runs without one\n";
       return 1;
     }
+    XErrorGuard::Install();
   }
   Application::SetTwoPlayersRequested(cl.two_players);
   Application::SetRequestedControlScheme(cl.desktop ? Application::ControlScheme::Desktop
