@@ -2,6 +2,7 @@
 
 #include "localisation/language_game.hpp"
 #include "platform/core/log.hpp"
+#include "platform/ui/text.hpp"
 
 namespace zr {
 
@@ -56,6 +57,12 @@ std::string LanguageManager::Text(TypeLanguage type, std::string_view key, std::
   if (!manager) return std::string(def);
   const TablePtr table = manager->Table(type);
   return table ? table->Get(key, def) : std::string(def);
+}
+
+void LanguageManager::FillText(TypeLanguage type, std::string_view key, ::zr::Text* text) {
+  if (!text) return;
+  const std::string value = Text(type, key, "");
+  if (!value.empty()) text->SetText(value);
 }
 
 }  // namespace zr

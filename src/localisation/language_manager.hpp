@@ -10,6 +10,8 @@
 
 namespace zr {
 
+class Text;
+
 // The loaded language table of each section of the game, in the current language.
 // A section is empty until it is first loaded; every later load replaces its table,
 // so a table once handed out never changes. A failed load still leaves a table (one
@@ -61,6 +63,10 @@ class LanguageManager : public Singleton<LanguageManager> {
 
   // A text of a section, or `def` when the section or the key is missing.
   static std::string Text(TypeLanguage type, std::string_view key, std::string_view def);
+
+  // Puts the section's text for `key` on `text` when the section is loaded and the
+  // text is not empty; the widget keeps its own text otherwise.
+  static void FillText(TypeLanguage type, std::string_view key, ::zr::Text* text);
 
   static void Describe(Fields<LanguageManager>&) {}
 

@@ -34,6 +34,8 @@ void TrainingDummy::OnDamage(const DamageBox& damage) {
   m_damage_taken += damage.Damage();
   const Vector3 p = GetTransform().Position();
   Messenger::Broadcast(GameEvents::TX_R, Vector3{p.x, p.y + 2.0f, p.z}, std::to_string(std::lround(damage.Damage())));
+  // Hits on a dummy charge the super-weapon meter as hits on an enemy do.
+  Messenger::Broadcast(GameEvents::DMG, damage.Damage());
   if (m_flash) StopRoutine(m_flash);
   m_flash = StartRoutine(Flash());
 }

@@ -13,7 +13,7 @@ class TakeDamage;
 
 // A target for the test arena: it never dies, counts the hits meant for enemies and
 // the damage they carry, flashes its sprite on each hit and announces the damage
-// like an enemy would ("TxR" over its head).
+// like an enemy would ("TxR" over its head, "Dmg" for the super-weapon meters).
 class TrainingDummy : public Component {
   ZR_CLASS(TrainingDummy)
  public:

@@ -16,6 +16,6 @@ void CustomAnalytics::CustomEvent(EventName name) {
   }
 }
 
-void CustomAnalytics::OnDisable() { AnalyticsService::Provider().Flush(); }
+void CustomAnalytics::OnDisable() { AnalyticsService::FlushIfRunning(); }
 
 }  // namespace zr

@@ -189,13 +189,19 @@ TEST_F(NpcYard, AnAllyShootsOnlyTheEnemiesItCanSee) {
   struct Case {
     const char* what;
     bool wall_between;
+    bool friend_between;
     bool shot;
   };
-  const Case cases[] = {{"in the open", false, true}, {"behind a wall", true, false}};
+  const Case cases[] = {
+      {"in the open", false, false, true},
+      {"behind a wall", true, false, false},
+      {"past a friend, whom the bullets fly through", false, true, true},
+  };
   for (const Case& c : cases) {
     ASSERT_TRUE(engine.LoadSceneNow("npc_yard"));
     Player({-10, -6});
     if (c.wall_between) Wall({3, 1}, {0.6f, 6});
+    Object* civilian = c.friend_between ? Place("Prefabs/NPC/Civilian", {3, 0.3f}) : nullptr;
     Object* ally = Place("Prefabs/NPC/SoldierAlly", {0, 0});
     Object* target = Place("Prefabs/NpcTest/Target", {6, 0});
     auto* shooter = ally->GetComponent<SimpleSolderShooter>();
@@ -203,6 +209,10 @@ TEST_F(NpcYard, AnAllyShootsOnlyTheEnemiesItCanSee) {
     Run(3.0);
     EXPECT_EQ(shooter->EnemyTarget() != nullptr, c.shot) << c.what;
     EXPECT_EQ(health->GetHealth().CurrValue() < health->GetHealth().Value(), c.shot) << c.what;
+    if (civilian) {
+      const StatValue& friend_health = civilian->GetComponent<NPS_Stats>()->GetHealth();
+      EXPECT_FLOAT_EQ(friend_health.CurrValue(), friend_health.Value()) << c.what;
+    }
   }
 }
 
@@ -294,6 +304,18 @@ TEST_F(NpcYard, ASpeakingCharacterTalksWhenAPlayerComesAndThenKeepsQuietFiveSeco
   Run(1.2);
   a->OnTriggerEnter(body);
   EXPECT_EQ(Lines().size(), 3u) << "talks again after 5 s";
+}
+
+TEST_F(NpcYard, AWalkingPlayerMakesTheSpeakingCivilianTalkThroughItsTalkZone) {
+  PlayerStat* player = Player({-8, 0});
+  Place("Prefabs/NPC/CivilianSpeaking", {0, 0}, [](Object& o) { o.SetName("Neighbour"); });
+  Run(0.5);
+  EXPECT_TRUE(Lines().empty());
+  player->GetTransform().SetPosition({-1.5f, 0, 0});
+  Run(0.3);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0], (std::pair<std::string, std::string>{"Neighbour", "Stay close, the street is not safe."}))
+      << "its key 13 is in the level table";
 }
 
 TEST_F(NpcYard, ADelayedLineWaitsForItsOwnCharacterAndSpeaksOnce) {

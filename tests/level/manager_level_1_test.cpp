@@ -12,6 +12,7 @@
 #include "platform/core/random.hpp"
 #include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/ui/button.hpp"
 #include "player/player_stat.hpp"
 #include "../support/game_test_helpers.hpp"
 
@@ -29,7 +30,13 @@ class OpeningStreet : public ::testing::Test {
       return file && ObjectBuilder::LoadScene(*file, scene);
     });
     ASSERT_TRUE(engine.LoadSceneNow("opening_street"));
-    test::Step(engine, 5);
+    // Past the fade-in, then the mission panel's play button: the street runs at speed 1.
+    test::Step(engine, 65);
+    Object* play = Find("Level/Canvas/PanelBoost/Panel/ButtonPlay");
+    ASSERT_NE(play, nullptr);
+    play->GetComponent<Button>()->Click();
+    test::Step(engine, 35);
+    ASSERT_FLOAT_EQ(Time::TimeScale(), 1.0f);
   }
   Object* Find(const char* path) {
     const std::string_view p(path);

@@ -6,6 +6,9 @@
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/data/instantiate.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "player/player_stat.hpp"
 #include "player_test_support.hpp"
 
@@ -164,6 +167,48 @@ TEST_F(PlayerStatTest, ModifierListsReachOnlyTheStatsTheBlockHolds) {
   stat->RemoveModifier(mods);
   EXPECT_FLOAT_EQ(stat->GetStat(StatType::DAMAGE)->Value(), 10);
   EXPECT_FLOAT_EQ(stat->GetStat(StatType::SPEED)->Value(), 3500);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(PlayerStatSlots, ABodyIsFoundFromTheFrameItAppears) {
+  PlayerWorld world;
+  Object* one = world.Spawn("Body");
+  // An enemy that attacks at once looks in the level's first frame.
+  EXPECT_EQ(PlayerStat::GetPlayerStat_ONE(), one->GetComponent<PlayerStat>());
+}
+
+TEST(PlayerRemains, EachCharacterLeavesRemainsInItsOwnColour) {
+  Engine engine;
+  std::vector<Object*> bodies;
+  for (const char* name : {"Prefabs/Bodies/VUZAV", "Prefabs/Bodies/KVARD_2"}) {
+    const Object* tmpl = Resources::LoadTemplate(name);
+    ASSERT_NE(tmpl, nullptr) << name;
+    bodies.push_back(Instantiate(*tmpl, {0, 0, 0}, 0.0f));
+  }
+  for (int i = 0; i < 60; ++i) engine.Tick(0.02);  // past the immunity after enabling
+  const Object* remains_template = Resources::LoadTemplate("Prefabs/Effects/PlayerRemains");
+  ASSERT_NE(remains_template, nullptr);
+  for (Object* body : bodies) {
+    body->GetComponent<TakeDamage>()->Damage(Hit(1000.0f, Side::ALL));
+    ASSERT_TRUE(body->GetComponent<PlayerStat>()->IsDead());
+    Object* remains = nullptr;
+    engine.ForEachActiveObject([&](Object& o) {
+      if (o.PoolTemplate() == remains_template && o.GetTransform().Position().x == body->GetTransform().Position().x) {
+        remains = &o;
+      }
+    });
+    ASSERT_NE(remains, nullptr);
+    const Color body_colour = body->GetComponent<PlayerStat>()->GetBodySprite()->GetColor();
+    EXPECT_EQ(remains->GetComponent<SpriteRenderer>()->GetColor(), body_colour);
+    body->GetTransform().SetPosition({5, 0, 0});
+  }
+  EXPECT_NE(bodies[0]->GetComponent<PlayerStat>()->GetBodySprite()->GetColor(),
+            bodies[1]->GetComponent<PlayerStat>()->GetBodySprite()->GetColor());
 }
 
 }  // namespace

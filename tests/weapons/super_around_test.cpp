@@ -87,6 +87,9 @@ TEST_F(SuperYard, TheHealingWaveHealsLivingPlayersInReachAndHurtsEnemiesNearItsC
   EXPECT_EQ(bus.Count("TxG"), 2);
   EXPECT_EQ(close_enemy->Hits(), 1);
   EXPECT_EQ(outer_enemy->Hits(), 0);
+  // The hit charges the meters, as a hit on any enemy does.
+  ASSERT_EQ(bus.Count("Dmg"), 1);
+  EXPECT_FLOAT_EQ(bus.Args("Dmg")[0][0].get<float>(), close_enemy->DamageTaken());
   ASSERT_EQ(Active("HealingWave").size(), 1u);
   Run(3);
   EXPECT_TRUE(Active("HealingWave").empty()) << "the wave returns when its crosses are gone";

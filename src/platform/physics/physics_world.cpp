@@ -44,6 +44,14 @@ Collision2D MakeCollision(Collider2D& other, Vector2 own_velocity, Vector2 other
 
 }  // namespace
 
+template <class T>
+void PhysicsWorld::CloseHoles(std::vector<T*>& list, int& holes) {
+  if (holes == 0) return;
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->m_world_slot = static_cast<int>(i);
+  holes = 0;
+}
+
 PhysicsWorld::PhysicsWorld()
     : m_matrix(LayerCollisionMatrix::FromProjectSettings()),
       m_contacts(m_matrix),
@@ -56,6 +64,8 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   // Components outliving the module (never in a normal shutdown) must not touch it.
+  CloseHoles(m_colliders, m_collider_holes);
+  CloseHoles(m_bodies, m_body_holes);
   for (Collider2D* c : m_colliders) {
     c->m_world = nullptr;
     c->m_body = nullptr;
@@ -73,8 +83,18 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Module<PhysicsWorld>(); }
 
-// The lists keep their order when one leaves, so stepping, the sensor pass and the
-// contact order stay repeatable.
+const std::vector<Collider2D*>& PhysicsWorld::Colliders() {
+  CloseHoles(m_colliders, m_collider_holes);
+  return m_colliders;
+}
+
+const std::vector<Rigidbody2D*>& PhysicsWorld::Bodies() {
+  CloseHoles(m_bodies, m_body_holes);
+  return m_bodies;
+}
+
+// The lists keep their order when one leaves (its hole closes later), so stepping,
+// the sensor pass and the contact order stay repeatable.
 void PhysicsWorld::Add(Collider2D& collider) {
   if (collider.m_world_slot < 0) {
     collider.m_world_slot = static_cast<int>(m_colliders.size());
@@ -86,10 +106,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
 void PhysicsWorld::Remove(Collider2D& collider) {
   collider.Detach();
   if (collider.m_world_slot < 0) return;
-  m_colliders.erase(m_colliders.begin() + collider.m_world_slot);
-  for (std::size_t i = static_cast<std::size_t>(collider.m_world_slot); i < m_colliders.size(); ++i) {
-    m_colliders[i]->m_world_slot = static_cast<int>(i);
-  }
+  m_colliders[static_cast<std::size_t>(collider.m_world_slot)] = nullptr;
+  ++m_collider_holes;
   collider.m_world_slot = -1;
 }
 
@@ -101,14 +119,14 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
   if (body.m_world_slot < 0) return;
-  m_bodies.erase(m_bodies.begin() + body.m_world_slot);
-  for (std::size_t i = static_cast<std::size_t>(body.m_world_slot); i < m_bodies.size(); ++i) {
-    m_bodies[i]->m_world_slot = static_cast<int>(i);
-  }
+  m_bodies[static_cast<std::size_t>(body.m_world_slot)] = nullptr;
+  ++m_body_holes;
   body.m_world_slot = -1;
 }
 
 void PhysicsWorld::SyncTransforms() {
+  CloseHoles(m_bodies, m_body_holes);
+  CloseHoles(m_colliders, m_collider_holes);
   // Bodies first: the colliders measure their shapes against their body's pose.
   for (Rigidbody2D* rb : m_bodies) rb->SyncFromTransform();
   for (Collider2D* c : m_colliders) c->SyncFromTransform();
@@ -117,6 +135,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::OnFixedStep(float step) {
   SyncTransforms();
   m_world->Step(step, kVelocityIterations, kPositionIterations);
+  // Nothing of ours runs inside the step, so the lists have no holes until delivery.
   WriteBack();
   m_sensors.Run(*m_world, m_colliders, m_matrix, m_contacts);
   Dispatch();

@@ -51,8 +51,8 @@ class PhysicsWorld : public EngineModule {
 
   b2World& Box2D() { return *m_world; }
   LayerCollisionMatrix& Matrix() { return m_matrix; }
-  const std::vector<Collider2D*>& Colliders() const { return m_colliders; }
-  const std::vector<Rigidbody2D*>& Bodies() const { return m_bodies; }
+  const std::vector<Collider2D*>& Colliders();
+  const std::vector<Rigidbody2D*>& Bodies();
   std::size_t TouchingPairs() const { return m_contacts.TouchingPairs(); }
 
  private:
@@ -67,6 +67,11 @@ class PhysicsWorld : public EngineModule {
   SensorOverlapPass& Sensors() { return m_sensors; }
   std::uint32_t NextColliderId() { return ++m_last_collider_id; }
 
+  // One that leaves a list leaves a hole (a pooled bullet despawns every few frames
+  // among thousands of colliders); the holes close, keeping the order, before the
+  // list is next walked.
+  template <class T>
+  static void CloseHoles(std::vector<T*>& list, int& holes);
   void WriteBack();
   void Dispatch();
   void Deliver(const ContactEvent& event);
@@ -77,6 +82,8 @@ class PhysicsWorld : public EngineModule {
   std::unique_ptr<b2World> m_world;
   std::vector<Collider2D*> m_colliders;
   std::vector<Rigidbody2D*> m_bodies;
+  int m_collider_holes = 0;
+  int m_body_holes = 0;
   std::uint32_t m_last_collider_id = 0;
   bool m_dispatching = false;
 };

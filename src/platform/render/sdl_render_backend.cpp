@@ -118,11 +118,14 @@ void SdlRenderBackend::Submit(const DrawList& list) {
   const auto& clears = list.Clears();
   std::size_t next_clear = 0;
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+  bool clipped = false;
+  PixelRect clip_set;
   for (std::size_t i = 0; i <= batches.size(); ++i) {
     while (next_clear < clears.size() && clears[next_clear].before_batch == i) {
       const auto& c = clears[next_clear++];
       const SDL_Rect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
       SDL_RenderSetClipRect(m_renderer, nullptr);
+      clipped = false;
       SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(std::lround(c.color.r * 255)),
                              static_cast<Uint8>(std::lround(c.color.g * 255)),
@@ -136,8 +139,13 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     const SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(m_renderer, mode);
-    const SDL_Rect clip{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    // A clip change is a command of its own in SDL's queue: only when it changes.
+    if (!clipped || !(b.clip == clip_set)) {
+      const SDL_Rect clip{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
+      SDL_RenderSetClipRect(m_renderer, &clip);
+      clip_set = b.clip;
+      clipped = true;
+    }
     SDL_RenderGeometry(m_renderer, texture, vertices + b.first_vertex, static_cast<int>(b.vertex_count),
                        list.Indices().data() + b.first_index, static_cast<int>(b.index_count));
   }

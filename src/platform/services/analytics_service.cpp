@@ -32,6 +32,11 @@ AnalyticsProvider& AnalyticsService::Provider() {
   return *service.m_provider;
 }
 
+void AnalyticsService::FlushIfRunning() {
+  AnalyticsService* service = Engine::Current().FindModule<AnalyticsService>();
+  if (service && service->m_provider) service->m_provider->Flush();
+}
+
 void AnalyticsService::OnShutdown() {
   if (m_provider) m_provider->Flush();
 }

@@ -20,6 +20,8 @@ class AnalyticsService : public EngineModule {
 
   static void SetFactory(Factory factory);
   static AnalyticsProvider& Provider();
+  // Flushes the provider if this run has one; creates nothing (safe during teardown).
+  static void FlushIfRunning();
 
   void OnShutdown() override;
 

@@ -1,0 +1,17 @@
+#include "level/story/comics_1.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(Comics_1);
+
+const std::vector<ComicsScene::Step>& Comics_1::Steps() const {
+  static const std::vector<Step> steps = {
+      {FrameAction::NONE, 3.0f},       {FrameAction::SHOW_FIRST, 3.0f}, {FrameAction::NONE, 3.0f},
+      {FrameAction::NONE, 2.0f},       {FrameAction::NONE, 2.0f},       {FrameAction::NONE, 2.0f},
+      {FrameAction::NONE, 2.0f},       {FrameAction::NONE, 2.0f},       {FrameAction::NONE, 3.5f},
+      {FrameAction::NONE, 5.0f},       {FrameAction::SWAP, 5.0f},
+  };
+  return steps;
+}
+
+}  // namespace zr

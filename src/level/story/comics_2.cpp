@@ -1,0 +1,16 @@
+#include "level/story/comics_2.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(Comics_2);
+
+const std::vector<ComicsScene::Step>& Comics_2::Steps() const {
+  static const std::vector<Step> steps = {
+      {FrameAction::SHOW_FIRST, 3.0f}, {FrameAction::NONE, 3.0f}, {FrameAction::NONE, 3.0f},
+      {FrameAction::NONE, 2.0f},       {FrameAction::SWAP, 2.0f}, {FrameAction::NONE, 2.0f},
+      {FrameAction::NONE, 3.0f},
+  };
+  return steps;
+}
+
+}  // namespace zr
