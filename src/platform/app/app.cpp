@@ -166,8 +166,9 @@ int RunApp(int argc, char** argv) {
       std::cerr << "zedrush: cannot open a window (" << SDL_GetError() << "); --headless runs without one\n";
       return 1;
     }
-    XErrorGuard::Install();
   }
+  std::optional<XErrorGuard> x_errors;
+  if (window) x_errors.emplace();
   Application::SetTwoPlayersRequested(cl.two_players);
   Application::SetRequestedControlScheme(cl.desktop ? Application::ControlScheme::Desktop
                                          : cl.touch ? Application::ControlScheme::Touch

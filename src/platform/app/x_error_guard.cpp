@@ -44,6 +44,10 @@ int OnXConnectionLost(Display* /*display*/) {
 }  // namespace
 #endif
 
+XErrorGuard::XErrorGuard() { Install(); }
+
+XErrorGuard::~XErrorGuard() { Install(); }
+
 void XErrorGuard::Install() {
 #ifdef ZR_HAS_X11
   const char* driver = SDL_GetCurrentVideoDriver();

@@ -10,7 +10,15 @@ namespace zr {
 // drivers or in builds without X11.
 class XErrorGuard {
  public:
-  // After the window is open (SDL installs its own handlers when video starts).
+  // Once the window is open (SDL installs its own handlers when video starts). It puts
+  // the handlers back when it goes, so that closing a window that is already gone is
+  // no fatal error either: keep it between the window and the engine.
+  XErrorGuard();
+  ~XErrorGuard();
+  XErrorGuard(const XErrorGuard&) = delete;
+  XErrorGuard& operator=(const XErrorGuard&) = delete;
+
+ private:
   static void Install();
 };
 
