@@ -1,11 +1,13 @@
 #include "player/arm_kick.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -18,6 +20,7 @@ void ArmKick::Describe(Fields<ArmKick>& f) {
   f("m_sound_swing", &ArmKick::m_sound_swing)("m_sound_kick", &ArmKick::m_sound_kick)(
       "m_size_kick_attak", &ArmKick::m_size_kick_attak);
   f.Method("OnAttack", &ArmKick::OnAttack);
+  f.Method("OnSoundSwing", &ArmKick::OnSoundSwing);
 }
 
 void ArmKick::OnCreate() {
@@ -44,8 +47,18 @@ void ArmKick::OnAttack() {
   const Vector2 centre{p.x + ahead, p.y + kReachUp};
   const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
   for (Collider2D* collider : Physics2D::OverlapBoxAll(centre, {m_size_kick_attak.x, m_size_kick_attak.y}, mask)) {
-    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(*m_damage_box);
+    auto* receiver = collider->GetObject()->GetComponent<TakeDamage>();
+    if (!receiver) continue;
+    receiver->Damage(*m_damage_box);
+    PlayOneShot(m_sound_kick);
   }
+}
+
+void ArmKick::OnSoundSwing() { PlayOneShot(m_sound_swing); }
+
+void ArmKick::PlayOneShot(const std::string& sound) {
+  if (sound.empty()) return;
+  if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(sound, Random::Range(0.8f, 1.0f));
 }
 
 }  // namespace zr

@@ -29,14 +29,19 @@ class ArmKick : public Component {
   void SetColorArm(Color color);
   // Remembers the packet and plays "Kick"; its animation calls OnAttack at the hit.
   void Kick(const DamageBox& damage);
-  // Animation event of "Kick": delivers the packet to every enemy in the hit box.
+  // Animation event of "Kick": delivers the packet to every enemy in the hit box, with
+  // the hit sound for each.
   void OnAttack();
+  // Animation event: the swing sound.
+  void OnSoundSwing();
 
   void OnCreate() override;
 
   static void Describe(Fields<ArmKick>& f);
 
  private:
+  void PlayOneShot(const std::string& sound);
+
   // A copy of the packet of the running swing; none before the first.
   std::optional<DamageBox> m_damage_box;
   std::string m_sound_swing;

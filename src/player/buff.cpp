@@ -18,4 +18,10 @@ void Buff::Describe(Fields<Buff>& f) {
    ("m_is_completed", &Buff::m_is_completed);
 }
 
+bool Buff::ClaimTick(std::uint64_t frame) {
+  if (m_ticked_frame == frame) return false;
+  m_ticked_frame = frame;
+  return true;
+}
+
 }  // namespace zr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/data/asset.hpp"
@@ -31,6 +33,9 @@ class Buff : public Asset {
   virtual void Process(float delta_time) = 0;
   // Ends the buff at once, undoing what it holds.
   virtual void Stop() = 0;
+  // True the first time it is asked in a frame: a buff both players' managers hold
+  // (each picked one up) counts down once a frame, not once per manager.
+  bool ClaimTick(std::uint64_t frame);
 
   static void Describe(Fields<Buff>& f);
 
@@ -45,6 +50,7 @@ class Buff : public Asset {
   float m_time_of_action = 10.0f;
   float m_curr_time = 0.0f;
   bool m_is_completed = false;
+  std::uint64_t m_ticked_frame = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace zr

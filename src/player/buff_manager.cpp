@@ -58,7 +58,10 @@ int BuffManager::FreeNumber() const {
 void BuffManager::OnUpdate() {
   std::erase_if(m_buffs, [](Buff* b) { return b->IsCompleted(); });
   const float dt = Time::DeltaTime();
-  for (Buff* buff : m_buffs) buff->Process(dt);
+  const std::uint64_t frame = Time::FrameCount();
+  for (Buff* buff : m_buffs) {
+    if (buff->ClaimTick(frame)) buff->Process(dt);
+  }
 }
 
 void BuffManager::RestartLife(Constants::TypePlayer) {

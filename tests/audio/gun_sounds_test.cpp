@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "foundations/damage_box.hpp"
+#include "foundations/take_damage.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/data/instantiate.hpp"
+#include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/physics/box_collider2d.hpp"
 #include "weapons/guns/abstract_gun.hpp"
 
 namespace zr {
@@ -50,6 +53,43 @@ TEST_F(GunSoundsTest, AListPlaysItsEntriesInTurnAndASingleSoundOverlaps) {
     EXPECT_GE(in_turn[i].pitch, 0.9f);
     EXPECT_LE(in_turn[i].pitch, 1.0f);
   }
+}
+
+TEST_F(GunSoundsTest, AGunTakenOutAgainStartsItsListFromTheFirstEntry) {
+  const std::vector<PlayRecord> first = Volleys("Prefabs/WeaponTest/GunInTurn", 2);
+  ASSERT_EQ(first.size(), 2u);
+  AbstractGun* gun = engine.FindObjectsOfType<AbstractGun>().front();
+  gun->GetObject()->SetActive(false);  // put away after two shots
+  gun->GetObject()->SetActive(true);
+  engine.Module<AudioSystem>().ClearPlayLog();
+  gun->Shoot(packet);
+  const auto& log = engine.Module<AudioSystem>().PlayLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log.front().clip, "shot_laser_1");
+}
+
+TEST_F(GunSoundsTest, AMeleeSwingAndEachHitSound) {
+  const Object* tmpl = Resources::LoadTemplate("Prefabs/WeaponTest/Gun");
+  AbstractGun* gun = Instantiate(*tmpl, Vector3{}, 0.0f)->GetComponent<AbstractGun>();
+  ASSERT_TRUE(gun->Class().FindField("m_sound_swing")) << "melee sounds are authored per gun";
+  nlohmann::json swing = "swing", hit = "kick_hit";
+  LoadContext ctx("test");
+  gun->Class().FindField("m_sound_swing")->read(gun, swing, ctx);
+  gun->Class().FindField("m_sound_kick")->read(gun, hit, ctx);
+  for (float x : {0.3f, -0.3f}) {
+    Object* enemy = engine.CreateObject("Enemy");
+    enemy->SetLayer(ProjectSettings::NameToLayer("Enemy"));
+    enemy->GetTransform().SetPosition({x, 0, 0});
+    enemy->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.4f});
+    enemy->AddComponent<TakeDamage>();
+  }
+  engine.Tick(1.0 / 60.0);
+  gun->Kick(packet);
+  gun->OnSoundSwing();
+  gun->OnAttack();
+  std::vector<std::string> clips;
+  for (const PlayRecord& r : engine.Module<AudioSystem>().PlayLog()) clips.push_back(r.clip);
+  EXPECT_EQ(clips, (std::vector<std::string>{"swing", "kick_hit", "kick_hit"}));
 }
 
 TEST_F(GunSoundsTest, EachFamilyTemplateShootsWithItsOwnOneShot) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "enemies/ai/ai_attack_clown.hpp"
 #include "enemies/ai/ai_attack_player.hpp"
 #include "enemies/ai/ai_shoot_attack_player.hpp"
@@ -7,6 +11,7 @@
 #include "enemies/ai/ai_zombie_random_behaviour.hpp"
 #include "enemies/enemy_stat.hpp"
 #include "foundations/take_damage.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
 #include "weapons/guns/abstract_gun.hpp"
@@ -190,6 +195,11 @@ TEST_F(ZombieSight, AClownShotDeadBlowsUpAndTakesTheGroupWithIt) {
   EXPECT_TRUE(Gone(b));
   EXPECT_FALSE(Gone(f));
   EXPECT_TRUE(Gone(clown_ref));
+  // It screamed when it came into play and blew up with its blast sound.
+  std::vector<std::string> clips;
+  for (const PlayRecord& r : Engine::Current().Module<AudioSystem>().PlayLog()) clips.push_back(r.clip);
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "clown_scream"), clips.end());
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "expl"), clips.end());
 }
 
 TEST_F(ZombieSight, AClownReachingItsTargetBlowsUpAndHitsItself) {

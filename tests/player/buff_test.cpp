@@ -58,6 +58,21 @@ TEST_F(BuffTest, ASecondPickupRestartsTheTimerWithoutStacking) {
   EXPECT_TRUE(Manager(one)->Buffs().empty());
 }
 
+TEST_F(BuffTest, ABuffBothPlayersHoldCountsDownOnceAFrame) {
+  Constants::IS_TWO_PLAYER = true;
+  Buff* speed = LoadBuff("Speed");  // 3 s
+  Manager(one)->AddBuff(speed);
+  Manager(two)->AddBuff(speed);
+  world.Run(2.5);
+  EXPECT_NEAR(speed->CurrTime(), 0.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(Stat(one, StatType::SPEED)->Value(), 7000);
+  EXPECT_FLOAT_EQ(Stat(two, StatType::SPEED)->Value(), 7000);
+  world.Run(0.6);
+  EXPECT_TRUE(speed->IsCompleted());
+  EXPECT_FLOAT_EQ(Stat(one, StatType::SPEED)->Value(), 3500);
+  EXPECT_FLOAT_EQ(Stat(two, StatType::SPEED)->Value(), 3500);
+}
+
 TEST_F(BuffTest, ModifiersReachTheWholeTeamOnlyInTwoPlayerGames) {
   Buff* damage = LoadBuff("Damage");
   Manager(two)->AddBuff(damage);  // one-player rules: only player one's stats change

@@ -1,5 +1,7 @@
 #include "enemies/ai/ai_attack_clown.hpp"
 
+#include "audio/sound_manager.hpp"
+
 #include "enemies/enemy_stat.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/game_events.hpp"
@@ -7,6 +9,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 
@@ -36,6 +39,9 @@ void AIAttackClown::OnEnable() {
   AbstractAIAttackPlayer::OnEnable();
   m_is_boom = false;
   if (EnemyStat* stat = m_enemy_stat.Get()) stat->OnDestroyEnemy.Add(this, &AIAttackClown::OnDestroyEnemy);
+  if (!m_sound_clown_scream.empty()) {
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_clown_scream, 1.0f);
+  }
 }
 
 void AIAttackClown::OnDisable() {
@@ -63,6 +69,7 @@ void AIAttackClown::ToRun() {
 
 void AIAttackClown::Explode() {
   m_is_boom = true;
+  if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_expl, Random::Range(0.8f, 1.0f));
   Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
   const Vector3 position = GetTransform().Position();
   if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), position, 0.0f);

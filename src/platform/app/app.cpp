@@ -11,6 +11,7 @@
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
+#include "platform/app/x_error_guard.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -166,6 +167,8 @@ int RunApp(int argc, char** argv) {
       return 1;
     }
   }
+  std::optional<XErrorGuard> x_errors;
+  if (window) x_errors.emplace();
   Application::SetTwoPlayersRequested(cl.two_players);
   Application::SetRequestedControlScheme(cl.desktop ? Application::ControlScheme::Desktop
                                          : cl.touch ? Application::ControlScheme::Touch

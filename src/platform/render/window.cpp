@@ -61,6 +61,11 @@ void Window::PumpEvents(SdlInputBackend* input, const std::function<void(bool)>&
       case SDL_APP_WILLENTERBACKGROUND:
         if (on_focus) on_focus(false);
         break;
+      case SDL_APP_TERMINATING:
+        // The system is ending the app: store now, then leave the normal way.
+        if (on_focus) on_focus(false);
+        Application::Quit();
+        break;
       case SDL_APP_DIDENTERFOREGROUND:
         if (on_focus) on_focus(true);
         break;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/sound_manager.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
@@ -21,6 +23,7 @@ void AbstractGun::Describe(Fields<AbstractGun>& f) {
       "m_sound_swing", &AbstractGun::m_sound_swing)("m_sound_kick", &AbstractGun::m_sound_kick)(
       "m_size_kick_attak", &AbstractGun::m_size_kick_attak);
   f.Method("OnAttack", &AbstractGun::OnAttack);
+  f.Method("OnSoundSwing", &AbstractGun::OnSoundSwing);
 }
 
 void AbstractGun::OnCreate() {
@@ -53,8 +56,17 @@ void AbstractGun::OnAttack() {
   const Vector3 p = GetTransform().Position();
   const int mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
   for (Collider2D* collider : Physics2D::OverlapBoxAll({p.x, p.y}, {m_size_kick_attak.x, m_size_kick_attak.y}, mask)) {
-    if (auto* receiver = collider->GetObject()->GetComponent<TakeDamage>()) receiver->Damage(*m_damage_box);
+    auto* receiver = collider->GetObject()->GetComponent<TakeDamage>();
+    if (!receiver) continue;
+    receiver->Damage(*m_damage_box);
+    if (m_sound_kick.empty()) continue;
+    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_kick, Random::Range(0.8f, 1.0f));
   }
+}
+
+void AbstractGun::OnSoundSwing() {
+  if (m_sound_swing.empty()) return;
+  if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_swing, Random::Range(0.8f, 1.0f));
 }
 
 }  // namespace zr

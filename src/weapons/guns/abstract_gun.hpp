@@ -45,8 +45,11 @@ class AbstractGun : public Component {
   void SetColorArm(Color color);
   // Melee: remembers the packet and plays "Kick"; nothing in play starts it.
   void Kick(const DamageBox& damage);
-  // Animation event of "Kick": delivers the packet to every enemy in the hit box.
+  // Animation event of "Kick": delivers the packet to every enemy in the hit box, with
+  // the hit sound for each.
   void OnAttack();
+  // Animation event: the swing sound.
+  void OnSoundSwing();
 
   void OnCreate() override;
 

@@ -21,6 +21,8 @@ class Gun : public MuzzleGun {
   // Muzzle fire effects still alive.
   const std::vector<Ref<Object>>& BurstObjects() const { return m_burst_object_list; }
 
+  // A gun taken out again starts its sound list from the first entry.
+  void OnEnable() override { m_index_sound = 0; }
   void OnLateUpdate() override;
 
   static void Describe(Fields<Gun>& f);

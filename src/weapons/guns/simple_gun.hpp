@@ -37,6 +37,8 @@ class SimpleGun : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  // A gun enabled again starts its sound list from the first entry.
+  void OnEnable() override { m_index_sound = 0; }
   void OnUpdate() override;
 
   static void Describe(Fields<SimpleGun>& f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -150,6 +152,34 @@ TEST(PrefAssignmentTest, NumbersAreIntsWhenTheyFitElseFloats) {
   }
   std::string error;
   EXPECT_FALSE(PrefAssignment::Parse("k=1e39", error));
+}
+
+TEST_F(RunnerTest, ASignalEndsTheRunTheNormalWayAndStoresTheGame) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    const fs::path data = dir / ("data" + std::to_string(sig));
+    std::vector<std::string> args = {ZR_BINARY, "--headless", "--scene-file",
+                                     std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--seconds", "100000",
+                                     "--data-dir", data.string(), "--pref", "MONEY=77"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::execv(ZR_BINARY, argv.data());
+      ::_exit(127);
+    }
+    // Once the run is under way (its log is open), ask it to stop.
+    for (int i = 0; i < 200 && !fs::exists(data / "zedrush.log"); ++i) ::usleep(20000);
+    ::usleep(300000);
+    ::kill(child, sig);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << sig;
+    const auto saved = ReadTextFile((data / "saved_state.json").string());
+    ASSERT_TRUE(saved.has_value()) << "signal " << sig;
+    EXPECT_EQ(nlohmann::json::parse(*saved)["MONEY"], 77);
+  }
 }
 
 }  // namespace

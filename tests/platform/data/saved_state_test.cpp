@@ -103,5 +103,31 @@ TEST_F(SavedStateTest, AProcessKilledDuringFlushesLeavesAReadableFile) {
   }
 }
 
+
+TEST_F(SavedStateTest, AFailedFlushIsLoggedEveryTimeAndKeepsTheOldFile) {
+  SavedStateStore store;
+  store.Open(dir.string());
+  store.SetInt("MONEY", 10);
+  ASSERT_TRUE(store.Flush());
+  const std::string before = ReadTextFile((dir / "saved_state.json").string()).value();
+  // A full disk: the temporary file is a way into /dev/full, where every write fails.
+  fs::create_symlink("/dev/full", dir / "saved_state.json.tmp");
+  LogCapture log;
+  for (int money : {20, 30}) {
+    store.SetInt("MONEY", money);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "saved_state.json.tmp"))) << "no temporary file is left";
+    fs::create_symlink("/dev/full", dir / "saved_state.json.tmp");
+  }
+  EXPECT_EQ(log.Count("the old file is kept"), 2);
+  EXPECT_EQ(ReadTextFile((dir / "saved_state.json").string()).value(), before);
+  // Room again: the next flush stores the latest value.
+  fs::remove(dir / "saved_state.json.tmp");
+  EXPECT_TRUE(store.Flush());
+  SavedStateStore again;
+  again.Open(dir.string());
+  EXPECT_EQ(again.GetInt("MONEY"), 30);
+}
+
 }  // namespace
 }  // namespace zr
