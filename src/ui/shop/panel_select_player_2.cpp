@@ -136,7 +136,7 @@ void PanelSelectPlayer_2::LoadAllWeapons() {
 
 void PanelSelectPlayer_2::ShowSlotPicture(int number) {
   const WeaponItem* weapon = m_weapon_slots.weapon[number];
-  if (m_image_slot[number]) m_image_slot[number]->SetSprite(weapon ? weapon->Icon() : nullptr);
+  ShopCatalog::ShowPicture(m_image_slot[number].Get(), weapon ? weapon->Icon() : nullptr);
 }
 
 void PanelSelectPlayer_2::UpdateAllWeapons() {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "ui/shop/shop_catalog.hpp"
 
 namespace zr {
 
@@ -35,7 +36,7 @@ void PanelSelectWeapon::ShowPanel(Sprite* s1, Sprite* s2, Sprite* s3, SlotCallba
   m_callback = std::move(callback);
   Sprite* pictures[] = {s1, s2, s3};
   for (int i = 0; i < Constants::MAX_WEAPONS; ++i) {
-    if (m_image_slot[i]) m_image_slot[i]->SetSprite(pictures[i]);
+    ShopCatalog::ShowPicture(m_image_slot[i].Get(), pictures[i]);
   }
   ShowPanel(nullptr);
 }

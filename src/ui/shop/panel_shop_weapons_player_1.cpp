@@ -8,6 +8,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/panels/text_blink.hpp"
 #include "ui/shop/number_format.hpp"
 #include "ui/shop/shop_wallet.hpp"
 
@@ -73,6 +74,7 @@ void PanelShopWeaponsPlayer_1::OnCreate() {
   m_button_buy_weapons_for_gold.Reset(FindButton("Panel/ButtonBuyWeaponsGold"));
   m_text_gold.Reset(FindText("Panel/ButtonBuyWeaponsGold/TextGold"));
   m_text_damage.Reset(FindText("Panel/PanelDamage/TextDamage"));
+  if (m_text_damage) m_text_blink_damage.Reset(m_text_damage->GetObject()->GetComponent<TextBlink>());
   m_image_bar_lv_weapon.Reset(FindImage("Panel/PanelLevelWeapons/ImageBarLevelWeapons/Bar"));
   m_button_add_lv_weapon.Reset(FindButton("Panel/PanelLevelWeapons/ButtonAddLevelWeapons"));
   if (Button* prev = FindButton("Panel/ButtonWeaponPrev")) prev->OnClick().Add(this, &PanelShopWeaponsPlayer_1::Prev);
@@ -131,7 +133,7 @@ WeaponItem* PanelShopWeaponsPlayer_1::CurrentWeapon() const {
 
 void PanelShopWeaponsPlayer_1::ShowSlotPicture(int number) {
   const WeaponItem* weapon = m_weapon_slots.weapon[number];
-  if (m_image_slot[number]) m_image_slot[number]->SetSprite(weapon ? weapon->Icon() : nullptr);
+  ShopCatalog::ShowPicture(m_image_slot[number].Get(), weapon ? weapon->Icon() : nullptr);
 }
 
 void PanelShopWeaponsPlayer_1::UpdateAllShop() {
@@ -209,6 +211,7 @@ void PanelShopWeaponsPlayer_1::BuyLevelWeapon() {
   if (!weapon || !SavedGame::IsOwned(*weapon) || weapon->Level() >= ShopCatalog::kMaxWeaponLevel) return;
   if (!ShopWallet::Pay(weapon->PriceLevel())) return;
   ApplyUpgrade(*weapon);
+  if (m_text_blink_damage) m_text_blink_damage->Blink();
   OnUpdateMoney.Invoke();
   UpdateAllShop();
   SavedState::Flush();

@@ -12,6 +12,7 @@
 namespace zr {
 
 class Sprite;
+class TextBlink;
 class WeaponItem;
 
 // The first player's weapon shop: browse every weapon, buy it, upgrade it (level 1 to
@@ -65,6 +66,7 @@ class PanelShopWeaponsPlayer_1 : public MenuSlidePanel {
   Ref<Button> m_button_buy_weapons_for_gold;
   Ref<Text> m_text_gold;
   Ref<Text> m_text_damage;
+  Ref<TextBlink> m_text_blink_damage;
   Ref<Image> m_image_bar_lv_weapon;
   Ref<Button> m_button_add_lv_weapon;
   std::array<Ref<Image>, Constants::MAX_WEAPONS> m_image_slot;

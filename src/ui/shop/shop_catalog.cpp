@@ -5,6 +5,7 @@
 #include "foundations/weapon_item.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/shop/number_format.hpp"
 
@@ -87,6 +88,14 @@ void ShopCatalog::ShowSelectText(Text* text, bool selected) {
 
 float ShopCatalog::WeaponLevelBar(const WeaponItem& weapon) {
   return static_cast<float>(weapon.Level() - 1) * kLevelBarStep;
+}
+
+void ShopCatalog::ShowPicture(Image* image, Sprite* sprite) {
+  if (!image) return;
+  image->SetSprite(sprite);
+  Color c = image->GetColor();
+  c.a = sprite ? 1.0f : 0.0f;
+  image->SetColor(c);
 }
 
 }  // namespace zr

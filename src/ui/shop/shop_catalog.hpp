@@ -9,6 +9,7 @@
 namespace zr {
 
 class BodyItem;
+class Image;
 class Sprite;
 class Text;
 class WeaponItem;
@@ -49,6 +50,8 @@ class ShopCatalog {
   // selected, else the loadout table's "Select" in sand.
   static void ShowSelectText(Text* text, bool selected);
   static float WeaponLevelBar(const WeaponItem& weapon);
+  // A picture on a slot or avatar; an empty one is shown as nothing, not as a white box.
+  static void ShowPicture(Image* image, Sprite* sprite);
 };
 
 template <class Item>
