@@ -306,6 +306,18 @@ TEST_F(NpcYard, ASpeakingCharacterTalksWhenAPlayerComesAndThenKeepsQuietFiveSeco
   EXPECT_EQ(Lines().size(), 3u) << "talks again after 5 s";
 }
 
+TEST_F(NpcYard, AWalkingPlayerMakesTheSpeakingCivilianTalkThroughItsTalkZone) {
+  PlayerStat* player = Player({-8, 0});
+  Place("Prefabs/NPC/CivilianSpeaking", {0, 0}, [](Object& o) { o.SetName("Neighbour"); });
+  Run(0.5);
+  EXPECT_TRUE(Lines().empty());
+  player->GetTransform().SetPosition({-1.5f, 0, 0});
+  Run(0.3);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0], (std::pair<std::string, std::string>{"Neighbour", "Stay close, the street is not safe."}))
+      << "its key 13 is in the level table";
+}
+
 TEST_F(NpcYard, ADelayedLineWaitsForItsOwnCharacterAndSpeaksOnce) {
   Object* soldier = Place("Prefabs/NPC/SoldierScripted", {-6, 0}, [](Object& o) { o.SetName("Soldier"); });
   Object* stranger = Place("Prefabs/NPC/Civilian", {5, 0}, [](Object& o) { o.SetName("Stranger"); });

@@ -6,6 +6,7 @@
 
 #include "foundations/game_events.hpp"
 #include "level/texts/manager_text_render.hpp"
+#include "level/texts/monolog_trriger.hpp"
 #include "level/texts/simple_monolog.hpp"
 #include "level/texts/text_hide.hpp"
 #include "platform/core/engine.hpp"
@@ -13,6 +14,8 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/physics/box_collider2d.hpp"
+#include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "../support/game_test_helpers.hpp"
@@ -123,6 +126,46 @@ TEST_F(FloatingTexts, LinesOfOneSpeakerStackWhileTheBubbleIsUp) {
   engine.Destroy(speaker);
   test::Step(engine, 2);
   EXPECT_FALSE(bubble->IsShown());
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(LineTrigger, APlayerWalkingInSaysTheLineOnceAndTheTriggerIsGone) {
+  Engine engine;
+  test::BusLog bus;
+  Object* zone = engine.CreateObject("LineStreet");
+  zone->SetActive(false);
+  auto* box = zone->AddComponent<BoxCollider2D>();
+  box->SetSize({2, 2});
+  box->SetTrigger(true);
+  auto* line = zone->AddComponent<MonologTrriger>();
+  test::SetField(line, "m_base_text", "Watch out!");
+  zone->SetActive(true);
+  const Ref<Object> zone_ref(zone);
+  Object* player = engine.CreateObject("Player");
+  player->SetTag("Player");
+  player->GetTransform().SetPosition({10, 0, 0});
+  player->AddComponent<CircleCollider2D>();
+  Object* stranger = engine.CreateObject("Crate");
+  stranger->GetTransform().SetPosition({0.5f, 0, 0});
+  stranger->AddComponent<CircleCollider2D>();
+  test::Step(engine, 3);
+  EXPECT_EQ(bus.Count("Monolog"), 0);
+  for (int i = 0; i < 3; ++i) {
+    player->GetTransform().SetPosition({0, 0, 0});
+    test::Step(engine, 3);
+    player->GetTransform().SetPosition({10, 0, 0});
+    test::Step(engine, 3);
+  }
+  ASSERT_EQ(bus.Count("Monolog"), 1);
+  EXPECT_EQ(bus.Args("Monolog")[0][0]["text"], "Watch out!");
+  EXPECT_EQ(bus.Args("Monolog")[0][0]["speaker"], "Player");
+  // Placed by hand rather than taken from a pool, it is destroyed.
+  EXPECT_FALSE(zone_ref);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/input/input_module.hpp"
 #include "ui/panels/panel_game_over.hpp"
+#include "ui/panels/panel_pause.hpp"
 #include "ui/panels/panel_respawn_player.hpp"
 #include "../support/game_test_helpers.hpp"
 
@@ -183,6 +185,41 @@ TEST_F(LevelFlow, TwoPlayersOnADesktopSplitTheScreenSideBySide) {
   EXPECT_FALSE(level->GetObject()->Find("Canvas/PanelPlayerOne")->ActiveSelf());
   EXPECT_TRUE(level->GetObject()->Find("Canvas/PanelPlayerTwoPC")->ActiveSelf());
   EXPECT_FALSE(level->GetObject()->Find("Canvas/PanelPlayerTwo")->ActiveSelf());
+}
+
+TEST_F(LevelFlow, EscapePausesAndIsIgnoredForAMomentOfPlayAfterwards) {
+  Open("level_4");
+  PanelPause* pause = Find<PanelPause>("Canvas/PanelPause");
+  auto press_escape = [this] {
+    engine->Module<InputModule>().QueueKey(Key::Escape, true);
+    RunReal(0.04f);
+    engine->Module<InputModule>().QueueKey(Key::Escape, false);
+    RunReal(0.04f);
+  };
+  press_escape();
+  ASSERT_TRUE(pause->isActivePanel());
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
+  // The paused game stands still, so the lock-out waits for play to resume.
+  RunReal(2.0f);
+  Find<Button>("Canvas/PanelPause/Panel/ButtonPlay")->Click();
+  RunReal(1.0f);
+  ASSERT_FALSE(pause->isActivePanel());
+  press_escape();
+  EXPECT_FALSE(pause->isActivePanel());
+  RunReal(1.2f);
+  press_escape();
+  EXPECT_TRUE(pause->isActivePanel());
+}
+
+TEST_F(LevelFlow, RestartFromThePauseReloadsTheLevelAtFullSpeed) {
+  Open("level_7");
+  Find<PanelPause>("Canvas/PanelPause")->ShowPanel(nullptr);
+  RunReal(0.7f);
+  Find<Button>("Canvas/PanelPause/Panel/ButtonRestartGame")->Click();
+  RunReal(2.0f);
+  ASSERT_EQ(requested, std::vector<std::string>{"level_7"});
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_EQ(engine->ActiveScene().Name(), "level_7");
 }
 
 TEST_F(LevelFlow, OnePlayerSwitchesTheSecondRigOffAndFreesControl) {

@@ -108,5 +108,36 @@ TEST_F(LevelRun, TwoPlayersOnADesktopGetTwoBodiesAndTwoHalves) {
   EXPECT_EQ(Events(dump, "SetTrsfToCam_2"), 1);
 }
 
+TEST_F(LevelRun, WalkingIntoTheFirstLevelsOpeningPlaysItWholeAndTheLevelGoesOn) {
+  const nlohmann::json dump = Run({"--desktop", "--scene", "level_1"},
+                                  std::string("[") + kPlay +
+                                      R"(,{"t":3,"key":"D","down":true},{"t":5.5,"key":"D","down":false}])",
+                                  48.0);
+  ASSERT_TRUE(dump.is_object());
+  std::vector<std::string> speakers;
+  for (const auto& e : dump["events"]) {
+    if (e["name"] == "Monolog") speakers.push_back(e["arguments"][0]["speaker"]);
+  }
+  const std::string stage = "OpeningStage/";
+  const std::vector<std::string> opening = {
+      stage + "Dori",    stage + "Dori",      stage + "Dori",      stage + "Dori",     stage + "Dori",
+      stage + "Dori",    stage + "Witness",   stage + "Survivor1", stage + "Survivor2", stage + "Survivor1"};
+  // The player's own arrival line comes first.
+  ASSERT_GE(speakers.size(), opening.size() + 1);
+  EXPECT_EQ(std::vector<std::string>(speakers.begin() + 1, speakers.begin() + 1 + opening.size()), opening);
+  EXPECT_GE(Events(dump, "KILL"), 1);
+  int roars = 0;
+  for (const auto& s : dump["sounds"]) roars += s["clip"] == "zombie_roar";
+  EXPECT_EQ(roars, 1);
+  const nlohmann::json* yellow = Object(dump, "Level/Goal/Enemy/ZombieYellow");
+  ASSERT_NE(yellow, nullptr);
+  EXPECT_TRUE((*yellow)["active_in_hierarchy"].get<bool>());
+  const nlohmann::json* player = Object(dump, "VUZAV");
+  ASSERT_NE(player, nullptr);
+  EXPECT_LT((*player)["position"][0].get<float>(), -29.0f) << "the player was put back at the plaza's edge";
+  EXPECT_FALSE((*Object(dump, "OpeningStage/OpeningCamera"))["active"].get<bool>());
+  EXPECT_EQ(Events(dump, "NextLevel"), 0);
+}
+
 }  // namespace
 }  // namespace zr

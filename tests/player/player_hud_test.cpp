@@ -9,7 +9,13 @@
 #include "platform/input/input_module.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "foundations/weapon_item.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/data/sprite.hpp"
+#include "player/hud/button_weapons_change.hpp"
+#include "player/hud/charge_bar_manager.hpp"
 #include "player/hud/super_weapon_activate.hpp"
+#include "player/player_stat.hpp"
 #include "../support/game_test_helpers.hpp"
 
 namespace zr {
@@ -95,6 +101,71 @@ TEST_F(SuperWeaponMeter, StartsFullReleasesOnceThenLocksForTenSeconds) {
   Messenger::Broadcast(GameEvents::SUPER_WEAPON_FULL);
   EXPECT_EQ(meter->CurrDamage(), 2000.0f);
   EXPECT_EQ(meter->Cooldown(), 0.0f);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(EnergyGauge, FollowsTheEnergyAndFlashesRedFiveTimesWhenItRunsDry) {
+  Engine engine;
+  Object* body = engine.CreateObject("Body");
+  PlayerStat* stat = body->AddComponent<PlayerStat>();
+  StatValue* energy = stat->GetStat(StatType::CHARGE);
+  energy->SetBaseValue(100);
+  energy->CurrValueToMax();
+  Object* gauge = engine.CreateObject("EnergyBar");
+  gauge->SetActive(false);
+  Image* fill = engine.CreateObject("ChargeBar", gauge)->AddComponent<Image>();
+  Image* plug = engine.CreateObject("ChargeForeground", gauge)->AddComponent<Image>();
+  const Color rest{1.0f, 0.62f, 0.11f, 1.0f};
+  plug->SetColor(rest);
+  gauge->AddComponent<ChargeBarManager>();
+  gauge->SetActive(true);
+  test::Step(engine, 3);
+  energy->SetCurrValue(40);
+  test::Step(engine);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.4f);
+
+  energy->SetCurrValue(0);
+  int flashes = 0;
+  bool red = false;
+  for (int i = 0; i < 60; ++i) {
+    engine.Tick(0.01);
+    const bool now_red = plug->GetColor() == Color{1, 0, 0, 1};
+    flashes += now_red && !red;
+    red = now_red;
+  }
+  EXPECT_EQ(flashes, 5);
+  EXPECT_EQ(plug->GetColor(), rest);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.0f);
+}
+
+TEST(WeaponSwitchButton, ShowsTheWeaponOrTheBareArmAndAsksForTheNext) {
+  Engine engine;
+  test::BusLog bus;
+  Object* o = engine.CreateObject("ButtonWeaponsChange");
+  o->SetActive(false);
+  Image* icon = o->AddComponent<Image>();
+  Button* button = o->AddComponent<Button>();
+  auto* change = o->AddComponent<ButtonWeaponsChange>();
+  test::SetField(change, "m_type_player", 1);
+  test::SetField(change, "m_sprite_arm", {{"sprite", "Sprites/HUD/BareArm"}});
+  o->SetActive(true);
+  WeaponItem* pistol = WeaponItem::LoadByName("Ps_7");
+  ASSERT_NE(pistol, nullptr);
+  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, pistol, Constants::TypePlayer::PLAYERTWO);
+  EXPECT_EQ(icon->GetSprite(), pistol->Icon());
+  // Player one's change is not ours.
+  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, static_cast<WeaponItem*>(nullptr), Constants::TypePlayer::PLAYERONE);
+  EXPECT_EQ(icon->GetSprite(), pistol->Icon());
+  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, static_cast<WeaponItem*>(nullptr), Constants::TypePlayer::PLAYERTWO);
+  ASSERT_NE(icon->GetSprite(), nullptr);
+  EXPECT_EQ(icon->GetSprite(), Resources::Load<Sprite>("Sprites/HUD/BareArm"));
+  button->Click();
+  EXPECT_EQ(bus.Args("NextWeapons"), std::vector<nlohmann::json>{nlohmann::json::array({1})});
 }
 
 }  // namespace

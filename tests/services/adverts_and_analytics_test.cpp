@@ -166,11 +166,11 @@ TEST_F(AdvertsTest, ASeededRunKeepsItsNumbersWhenTheAdvertManagerStarts) {
   EXPECT_EQ(Random::Value(), first);
 }
 
-TEST_F(AdvertsTest, ConsentDialogSavesTheAnswerAndSlidesOut) {
+TEST_F(AdvertsTest, ConsentDialogAsksUntilAnsweredSavesTheAnswerAndSlidesOut) {
   auto* dialog = AddPanel<PanelGDPR>("PanelGDPR");
-  dialog->ShowPanel();
-  Seconds(0.6f);
-  ASSERT_TRUE(dialog->isActivePanel());
+  test::SetField(dialog, "m_ask_until_answered", true);
+  Seconds(0.7f);
+  ASSERT_TRUE(dialog->isActivePanel()) << "asks by itself before any answer";
   Click(dialog, "Panel/ButtonNo");
   EXPECT_TRUE(SavedGame::IsConsentAnswered());
   EXPECT_EQ(SavedGame::ConsentSdkResult(), 1);
@@ -184,6 +184,12 @@ TEST_F(AdvertsTest, ConsentDialogSavesTheAnswerAndSlidesOut) {
   EXPECT_EQ(SavedGame::ConsentSdkResult(), 0);
   Seconds(0.6f);
   EXPECT_FALSE(dialog->isActivePanel());
+
+  // Answered once, the next menu does not ask again.
+  auto* next_menu = AddPanel<PanelGDPR>("PanelGDPR");
+  test::SetField(next_menu, "m_ask_until_answered", true);
+  Seconds(0.7f);
+  EXPECT_FALSE(next_menu->isActivePanel());
 }
 
 // A consent service that answers as told and counts the forms it shows.

@@ -1,6 +1,7 @@
 // Every character's super weapon answers its own player's meter only.
 #include <gtest/gtest.h>
 
+#include "super_weapon_cast.hpp"
 #include "super_weapon_world.hpp"
 #include "weapons/super/drone_manager.hpp"
 
@@ -10,18 +11,9 @@ namespace {
 using super_test::SuperYard;
 
 TEST_F(SuperYard, EachCharactersSuperWeaponActsOnlyOnItsOwnPlayersRelease) {
-  struct Case {
-    const char* character;
-    const char* shows;  // what the release puts next to its body
-  };
-  const Case cases[] = {
-      {"VUZAV", "Grenade"},      {"KVARD", "Drone"},         {"ZELTA", "HealingWave"}, {"TISKAV", "FireBottle"},
-      {"BRAVEK", "SawBlade"},    {"ORMUN", "SuperRocket"},   {"FENNIK", "RingBullet"}, {"GOLTAR", "Turret"},
-      {"MIRZAK", "SawDrone"},    {"DUSKAR", "Knife_1"},
-  };
   const Vector2 one{-12, 0};
   const Vector2 two{12, 0};
-  for (const Case& c : cases) {
+  for (const super_test::CastMember& c : super_test::kCast) {
     SCOPED_TRACE(c.character);
     Reload();
     Body(c.character, one);

@@ -5,7 +5,7 @@
 #include "foundations/saved_game.hpp"
 #include "platform/core/time.hpp"
 #include "platform/ui/button.hpp"
-#include "services/outside_pages.hpp"
+#include "ui/menu/game_links.hpp"
 
 namespace zr {
 
@@ -25,6 +25,10 @@ void PanelGDPR::OnCreate() {
   if (Button* b = FindButton("Panel/ButtonYES")) b->OnClick().Add(this, &PanelGDPR::Yes);
 }
 
+void PanelGDPR::OnStart() {
+  if (m_ask_until_answered && !SavedGame::IsConsentAnswered()) ShowPanel();
+}
+
 float PanelGDPR::FrameTime() const { return Time::DeltaTime(); }
 
 void PanelGDPR::ShowPanel(Callback /*callback*/) { StandardShow({}); }
@@ -32,7 +36,7 @@ void PanelGDPR::ShowPanel(Callback /*callback*/) { StandardShow({}); }
 void PanelGDPR::HidePanel(Callback callback) { StandardHide({}, std::move(callback)); }
 
 void PanelGDPR::Privacy() {
-  OutsidePages::Open("privacy_policy");
+  GameLinks::Open(GameLinks::PRIVACY_POLICY);
 }
 
 void PanelGDPR::Answer(int declined) {
@@ -41,6 +45,9 @@ void PanelGDPR::Answer(int declined) {
   if (isActivePanel()) HidePanel(nullptr);
 }
 
-void PanelGDPR::Describe(Fields<PanelGDPR>& f) { f.Base<AbstractPanel>(); }
+void PanelGDPR::Describe(Fields<PanelGDPR>& f) {
+  f.Base<AbstractPanel>();
+  f("m_ask_until_answered", &PanelGDPR::m_ask_until_answered);
+}
 
 }  // namespace zr

@@ -7,12 +7,14 @@ namespace zr {
 // The game's own consent dialog about personalised adverts: the answer is stored once
 // ("result_gdpr" = 1, and "result_gdpr_sdk" = 1 for declined, 0 for accepted) and the
 // advert networks get it from the next start of the advert manager. Slides and fades
-// run on game time. The privacy button opens the "links" section's "privacy_policy".
+// run on game time. The privacy button opens the privacy-policy page (a setting).
 class PanelGDPR : public AbstractPanel {
   ZR_CLASS(PanelGDPR)
  public:
   PanelGDPR();
   void OnCreate() override;
+  // With `m_ask_until_answered` the dialog opens by itself until the user has answered.
+  void OnStart() override;
 
   bool isActivePanel() const override { return IsPanelOn(); }
   using AbstractPanel::ShowPanel;
@@ -31,6 +33,8 @@ class PanelGDPR : public AbstractPanel {
   void Answer(int declined);
   void No() { Answer(1); }
   void Yes() { Answer(0); }
+
+  bool m_ask_until_answered = false;
 };
 
 }  // namespace zr

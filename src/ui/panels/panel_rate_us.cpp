@@ -8,7 +8,7 @@
 #include "platform/core/time.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "services/outside_pages.hpp"
+#include "ui/menu/game_links.hpp"
 
 namespace zr {
 
@@ -54,7 +54,7 @@ void PanelRateUs::Back() {
 void PanelRateUs::Rate() {
   if (!TakeConfirmation()) return;
   Time::SetTimeScale(1.0f);
-  OutsidePages::Open("store_page");
+  GameLinks::Open(GameLinks::STORE_PAGE);
   HidePanel(nullptr);
 }
 

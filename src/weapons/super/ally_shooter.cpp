@@ -37,7 +37,9 @@ void AllyShooter::OnCreate() {
   m_damage_box = SuperWeapon::AllyPacket(GetObject(), m_damage, m_pierce_armor);
   if (!m_gun_slot) m_gun_slot.Reset(GetObject()->Find(GunSlotPath()));
   if (!m_gun && m_gun_slot) m_gun.Reset(m_gun_slot->GetComponentInChildren<SimpleGun>(true));
-  if (!m_gun) Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' finds no gun below '" + GunSlotPath() + "'");
+  if (!m_gun) {
+    Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' finds no gun below '" + GunSlotPath() + "'");
+  }
 }
 
 void AllyShooter::OnEnable() {

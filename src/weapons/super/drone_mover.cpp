@@ -17,7 +17,9 @@ void DroneMover::Describe(Fields<DroneMover>& f) {
 
 void DroneMover::OnCreate() {
   m_agent.Reset(GetObject()->GetComponent<NavMeshAgent>());
-  if (!m_agent) Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' has no NavMeshAgent; the drone stays put");
+  if (!m_agent) {
+    Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' has no NavMeshAgent; the drone stays put");
+  }
 }
 
 void DroneMover::OnEnable() {

@@ -24,7 +24,9 @@ void FireBottle::Break() {
   // Two contacts of one step must not leave two patches.
   if (!IsActiveAndEnabled()) return;
   SoundAndShake();
-  if (const Object* fire = m_fire.Get()) SimplePool::Spawn(fire, GetTransform().Position(), fire->GetTransform().Rotation());
+  if (const Object* fire = m_fire.Get()) {
+    SimplePool::Spawn(fire, GetTransform().Position(), fire->GetTransform().Rotation());
+  }
   ReturnToPool();
 }
 

@@ -36,7 +36,9 @@ void SuperProjectile::OnEnable() {
 
 void SuperProjectile::OnFixedUpdate() {
   if (m_is_spawn || KeepsSteering()) {
-    if (Rigidbody2D* body = m_rb2d.Get()) body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
+    if (Rigidbody2D* body = m_rb2d.Get()) {
+      body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
+    }
   }
   m_is_spawn = false;
 }

@@ -22,7 +22,9 @@ void SuperWeapon::Describe(Fields<SuperWeapon>& f) { f("m_player_stat", &SuperWe
 void SuperWeapon::OnCreate() {
   if (m_player_stat) return;
   if (Object* body = GetObject()->Parent()) m_player_stat.Reset(body->GetComponent<PlayerStat>());
-  if (!m_player_stat) Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' has no player stat block above it; it never fires");
+  if (!m_player_stat) {
+    Log::Warning(ClassName() + " on '" + GetObject()->Path() + "' has no player stat block above it; it never fires");
+  }
 }
 
 void SuperWeapon::OnEnable() {

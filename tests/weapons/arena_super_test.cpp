@@ -1,0 +1,81 @@
+// Each character's super weapon in the test arena, played by the real program: fire held
+// on the touch button, the full meter released by a tap, the effect read from the dump.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/json_file.hpp"
+#include "../run_zedrush.hpp"
+#include "super_weapon_cast.hpp"
+
+namespace fs = std::filesystem;
+
+namespace zr {
+namespace {
+
+constexpr const char* kReleaseButton = "Canvas/HudPlayerOne/SuperWeapon/ButtonSuperWeaponActivate";
+
+nlohmann::json PlayArena(const std::string& character, double seconds) {
+  const fs::path dir = fs::temp_directory_path() / ("zr_arena_super_" + std::to_string(::getpid()) + "_" + character);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // Fire held from the start; the meter starts full and is released at 1 s.
+  std::ofstream(dir / "input.json") << R"([{"t":0.1,"button":"Shoot","down":true},{"t":1.0,"click":")"
+                                    << kReleaseButton << R"("}])";
+  const int rc = RunZedrush({"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds),
+                             "--pref", "CHARACTER_SELECTED=" + character, "--data-dir", (dir / "data").string(),
+                             "--input", (dir / "input.json").string(), "--dump", (dir / "dump.json").string(),
+                             "--seed", "5"});
+  EXPECT_EQ(rc, 0);
+  const auto text = ReadTextFile((dir / "dump.json").string());
+  fs::remove_all(dir);
+  return text ? nlohmann::json::parse(*text) : nlohmann::json();
+}
+
+TEST(ArenaSuperWeapons, EveryCharacterReleasesItsOwnSuperWeaponAndTheMeterFillsAgainByFighting) {
+  for (const super_test::CastMember& c : super_test::kCast) {
+    SCOPED_TRACE(c.character);
+    // Past the ten seconds in which a released meter does not charge.
+    const nlohmann::json dump = PlayArena(c.character, 14.0);
+    ASSERT_TRUE(dump.is_object());
+
+    double released_at = -1.0;
+    int damage_after = 0;
+    int healed = 0;
+    for (const auto& e : dump["events"]) {
+      if (e["name"] == "SuperWeaponActivate") {
+        EXPECT_EQ(e["arguments"][0], 0) << "player one's slot";
+        released_at = e["game_time"].get<double>();
+      }
+      if (released_at >= 0.0 && e["name"] == "Dmg") ++damage_after;
+      if (e["name"] == "TxG") ++healed;
+    }
+    ASSERT_GE(released_at, 0.0) << "no release";
+    EXPECT_GT(damage_after, 0);
+    if (std::string(c.character) == "ZELTA") EXPECT_EQ(healed, 1) << "the wave heals its owner";
+
+    // A pooled object is in the dump once the release has taken it from its pool; the
+    // knives are always there and must be out and circling.
+    const std::string knife = std::string(c.character) + "/SuperWeapon/Weapons/" + c.shows;
+    bool spawned = false;
+    const nlohmann::json* meter = nullptr;
+    for (const auto& o : dump["objects"]) {
+      if (o["path"] == c.shows || (o["path"] == knife && o["active"].get<bool>())) spawned = true;
+      if (o["path"] == "Canvas/HudPlayerOne/SuperWeapon") meter = &o;
+    }
+    EXPECT_TRUE(spawned) << c.shows;
+    ASSERT_NE(meter, nullptr);
+    const auto& charge = (*meter)["components"]["SuperWeaponActivate"];
+    EXPECT_GT(charge["m_curr_damage"].get<float>(), 0.0f) << "fighting charged the meter again";
+    EXPECT_LT(charge["m_curr_damage"].get<float>(), charge["m_max_damage"].get<float>());
+  }
+}
+
+}  // namespace
+}  // namespace zr
