@@ -16,7 +16,9 @@
 #include "ui/menu/control_scheme_setting.hpp"
 #include "ui/menu/game_links.hpp"
 #include "ui/menu/menu.hpp"
+#include "ui/menu/panel_select_level_local_multiplayer.hpp"
 #include "ui/menu/panel_world.hpp"
+#include "ui/menu/panel_world_local_multi_player.hpp"
 #include "menu_scene_support.hpp"
 
 namespace zr {
@@ -188,6 +190,35 @@ TEST(GameLinksTest, OnlyHttpsAddressesFromTheSettingsAreOpened) {
   EXPECT_FALSE(GameLinks::OpenHttps("http://example.org"));
   EXPECT_FALSE(GameLinks::OpenHttps("file:///etc/passwd"));
   EXPECT_FALSE(GameLinks::Open("no_such_link"));
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+// The separate two-player list: its own progress capped at eight, "net_level_" scenes.
+TEST(LocalMultiplayerLevelsTest, OpensUpToEightLevelsOfItsOwnProgressAsNetScenes) {
+  Engine engine;
+  SavedState::SetInt(Constants::PROGRESSMULTI, 25);
+  SavedGame::SetProgressLevel(2);
+  Object* list = engine.CreateObject("PanelSelectLevelLocalMultiplayer");
+  list->SetActive(false);
+  Object* world = engine.CreateObject("World_1", list);
+  Object* buttons = engine.CreateObject("PanelLevelButtons", world);
+  for (int n = 1; n <= 10; ++n) engine.CreateObject("Level_" + std::to_string(n), buttons)->AddComponent<Button>();
+  world->AddComponent<PanelWorldLocalMultiPlayer>();
+  auto* select = list->AddComponent<PanelSelectLevelLocalMultiplayer>();
+  std::vector<std::string> loaded;
+  select->OnLoadLevel.Add(&loaded, [&loaded](std::string scene) { loaded.push_back(scene); });
+  list->SetActive(true);
+  select->ShowPanel();
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(buttons->Find("Level_" + std::to_string(n))->ActiveSelf(), n <= 8) << n;
+  }
+  buttons->Find("Level_3")->GetComponent<Button>()->Click();
+  EXPECT_EQ(loaded, (std::vector<std::string>{"net_level_3"}));
 }
 
 }  // namespace

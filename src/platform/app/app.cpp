@@ -214,10 +214,12 @@ int RunApp(int argc, char** argv) {
   // background) also stands still until it comes back, and the first frame after is
   // clamped like the one after a scene load.
   bool suspended = false;
+  // A scripted run keeps its clock when it loses focus, so it ends on time.
+  const bool scripted_run = cl.seconds || cl.frames || !cl.input_file.empty();
   auto on_focus = [&](bool focused) {
     PlatformServices::OnFocusChanged(focused);
     if (!focused) input.ReleaseAll();
-    suspended = !focused && touch_run;
+    suspended = !focused && touch_run && !scripted_run;
   };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
@@ -237,6 +239,14 @@ int RunApp(int argc, char** argv) {
     }
     engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
     if (!cl.until_event.empty() && dump->SawEvent(cl.until_event)) break;
+    if (ScriptedInput::Rejection()) break;
+  }
+  if (const auto rejection = ScriptedInput::Rejection()) {
+    std::cerr << "zedrush: input file " << cl.input_file << ": " << *rejection << "\n";
+    if (!cl.dump_file.empty()) dump->Write(cl.dump_file);
+    engine.Shutdown();
+    Log::CloseFile();
+    return kExitBadInput;
   }
 
   bool ok = true;

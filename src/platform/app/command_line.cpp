@@ -49,7 +49,9 @@ std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text, std
   p.key = text.substr(0, eq);
   const std::string value = text.substr(eq + 1);
   static const std::regex integer(R"(^[-+]?[0-9]+$)");
-  static const std::regex decimal(R"(^[-+]?([0-9]+\.[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$)");
+  // With a point, an exponent or both ("1.5", "1e3"); an integer literal too large for
+  // an int is read as a float as well.
+  static const std::regex decimal(R"(^[-+]?([0-9]+\.[0-9]*|\.[0-9]+|[0-9]+)([eE][-+]?[0-9]+)?$)");
   if (std::regex_match(value, integer)) {
     const char* begin = value.data() + (value[0] == '+' ? 1 : 0);
     int v = 0;
@@ -58,7 +60,8 @@ std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text, std
       p.int_value = v;
       return p;
     }
-  } else if (std::regex_match(value, decimal)) {
+  }
+  if (std::regex_match(value, decimal)) {
     const double d = std::strtod(value.c_str(), nullptr);
     if (!(std::fabs(d) <= FLT_MAX)) {
       error = "the decimal " + value + " is beyond the range of a float";

@@ -9,6 +9,7 @@
 
 #include "platform/core/time.hpp"
 #include "platform/data/json_file.hpp"
+#include "platform/input/key.hpp"
 
 namespace zr {
 namespace {
@@ -57,6 +58,7 @@ bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std
     }
     e.kind = ScriptedInputEvent::Kind::Key;
     e.name = j["key"].get<std::string>();
+    if (!KeyFromName(e.name)) return Fail(error, i, "names a key that does not exist: \"" + e.name + "\"");
     return need_down();
   }
   if (j.contains("button")) {

@@ -51,6 +51,7 @@ nlohmann::json StateDump::DescribeObject(const Object& o) {
   }
   const std::string layer_name = ProjectSettings::LayerToName(o.Layer());
   return {{"path", o.Path()},
+          {"id", o.Id()},
           {"active", o.ActiveSelf()},
           {"active_in_hierarchy", o.ActiveInHierarchy()},
           {"tag", o.Tag()},

@@ -122,6 +122,8 @@ class Engine {
   }
 
   std::size_t LiveComponentCount() const { return m_live_count; }
+  // Numbers objects in the order they are made, from 1 in every engine.
+  std::uint64_t NextObjectId() { return m_next_object_id++; }
 
  private:
   friend class Object;
@@ -153,6 +155,7 @@ class Engine {
   std::unique_ptr<Scene> m_template_scene;
   std::vector<Component*> m_live;
   std::size_t m_live_count = 0;
+  std::uint64_t m_next_object_id = 1;
   bool m_live_has_holes = false;
   std::vector<Ref<Component>> m_start_queue;
   std::vector<Ref<Object>> m_destroy_objects;

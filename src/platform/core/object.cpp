@@ -7,7 +7,8 @@
 
 namespace zr {
 
-Object::Object(std::string name) : m_name(std::move(name)) {}
+Object::Object(std::string name)
+    : m_name(std::move(name)), m_id(Engine::HasCurrent() ? Engine::Current().NextObjectId() : 0) {}
 
 Object::~Object() {
   // Children first, then components; every reference to them reads as none from now on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& Name() const { return m_name; }
+  // Unique among the engine's objects and the same for the object's whole life (0 when
+  // made without a running engine).
+  std::uint64_t Id() const { return m_id; }
   void SetName(std::string name) { m_name = std::move(name); }
   const std::string& Tag() const { return m_tag; }
   void SetTag(std::string tag) { m_tag = std::move(tag); }
@@ -140,6 +144,7 @@ class Object {
   void RebuildChildView();
 
   std::string m_name;
+  std::uint64_t m_id = 0;
   std::string m_tag = "Untagged";
   int m_layer = 0;
   bool m_active_self = true;

@@ -1,5 +1,7 @@
 #include "platform/input/scripted_input.hpp"
 
+#include "platform/core/engine.hpp"
+#include "platform/core/engine_module.hpp"
 #include "platform/core/log.hpp"
 
 namespace zr {
@@ -8,6 +10,10 @@ ScriptedInput::Receiver& Slot() {
   static ScriptedInput::Receiver receiver;
   return receiver;
 }
+
+struct Rejections : EngineModule {
+  std::optional<std::string> first;
+};
 }  // namespace
 
 void ScriptedInput::SetReceiver(Receiver receiver) { Slot() = std::move(receiver); }
@@ -20,5 +26,13 @@ void ScriptedInput::Deliver(const ScriptedInputEvent& event) {
     Log::Debug("Scripted input at " + std::to_string(event.t) + " s has no receiver: " + event.name);
   }
 }
+
+void ScriptedInput::Reject(std::string reason) {
+  Log::Error("Scripted input: " + reason);
+  auto& rejections = Engine::Current().Module<Rejections>();
+  if (!rejections.first) rejections.first = std::move(reason);
+}
+
+std::optional<std::string> ScriptedInput::Rejection() { return Engine::Current().Module<Rejections>().first; }
 
 }  // namespace zr

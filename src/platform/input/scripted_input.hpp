@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/vector2.hpp"
@@ -30,6 +31,12 @@ class ScriptedInput {
   static void SetReceiver(Receiver receiver);
   static bool HasReceiver();
   static void Deliver(const ScriptedInputEvent& event);
+
+  // A scripted event that cannot be played as written (a click on a widget that is not
+  // in the scene at its time) makes the timeline malformed: the runner stops with the
+  // first such reason.
+  static void Reject(std::string reason);
+  static std::optional<std::string> Rejection();
 };
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input_module.hpp"
+#include "platform/input/scripted_input.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/canvas.hpp"
@@ -122,7 +123,14 @@ bool UiModule::Click(const std::string& path) {
 }
 
 void UiModule::OnInput() {
-  for (const std::string& path : m_input.ScriptedClicks()) Click(path);
+  for (const std::string& path : m_input.ScriptedClicks()) {
+    Engine& engine = Engine::Current();
+    if (!engine.ActiveScene().Find(path) && !engine.PersistentScene().Find(path)) {
+      ScriptedInput::Reject("a click on \"" + path + "\", which is not in the scene");
+      continue;
+    }
+    Click(path);
+  }
   // Widgets made or moved since the last layout (a scene just loaded) are hit where
   // they are now.
   const bool pointer_event =

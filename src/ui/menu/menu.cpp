@@ -104,7 +104,7 @@ void menu::OnEnable() {
   }
   if (PanelGoVornelGames* p = m_panel_go_vornel.Get()) p->OnClickBack.Add(this, &menu::ShowMenu);
   if (PanelSelectLevel* p = m_panel_select_level.Get()) {
-    p->OnClickBack.Add(this, &menu::ShowModePlayerFromLevels);
+    p->OnClickBack.Add(this, &menu::ShowModePlayer);
     p->OnLoadLevel.Add(this, &menu::LoadLevel);
   }
 }
@@ -126,7 +126,7 @@ void menu::OnDisable() {
   }
   if (PanelGoVornelGames* p = m_panel_go_vornel.Get()) p->OnClickBack.Remove(this, &menu::ShowMenu);
   if (PanelSelectLevel* p = m_panel_select_level.Get()) {
-    p->OnClickBack.Remove(this, &menu::ShowModePlayerFromLevels);
+    p->OnClickBack.Remove(this, &menu::ShowModePlayer);
     p->OnLoadLevel.Remove(this, &menu::LoadLevel);
   }
 }
@@ -178,8 +178,6 @@ void menu::ShowPanelGoToVornel() {
 void menu::ShowModePlayer() {
   if (m_panel_select_player_mode) m_panel_select_player_mode->ShowPanel(nullptr);
 }
-
-void menu::ShowModePlayerFromLevels() { ShowModePlayer(); }
 
 void menu::SelectPlayerMode() {
   if (m_panel_select_level) m_panel_select_level->ShowPanel();

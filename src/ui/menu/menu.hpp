@@ -48,7 +48,6 @@ class menu : public Component {
  private:
   void ShowLanguage(std::function<void()> callback);
   void ShowCredit();
-  void ShowModePlayerFromLevels();
 
   std::string m_music;
   Ref<FadeImage> m_fade_image;

@@ -42,7 +42,7 @@ void PanelSelectLevel::NextWorld(int curr_world) { ShowWorld(curr_world + 1); }
 
 void PanelSelectLevel::ToMenu(int /*curr_world*/) { OnClickBack.Invoke(); }
 
-void PanelSelectLevel::LoadLevel(std::string level) { OnLoadLevel.Invoke("level_" + level); }
+void PanelSelectLevel::LoadLevel(std::string level) { OnLoadLevel.Invoke(ScenePrefix() + level); }
 
 bool PanelSelectLevel::isActivePanel() const {
   for (const Ref<PanelWorld>& world : m_worlds) {

@@ -34,6 +34,10 @@ class PanelSelectLevel : public Component {
 
   static void Describe(Fields<PanelSelectLevel>&) {}
 
+ protected:
+  // What a level number becomes as a scene name.
+  virtual const char* ScenePrefix() const { return "level_"; }
+
  private:
   void ShowWorld(int number);
 

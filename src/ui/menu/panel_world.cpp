@@ -73,7 +73,10 @@ void PanelWorld::OnCreate() {
   m_text_world.Reset(FindText("TextWorld"));
 }
 
+int PanelWorld::Progress() const { return SavedGame::ProgressLevel(); }
+
 void PanelWorld::OnEnable() {
+  if (!ShowsWorldTitle()) return;
   const std::string title = LanguageManager::Text(LanguageManager::TypeLanguage::MENU, "14", "");
   if (m_text_world && !title.empty()) m_text_world->SetText(title + " " + std::to_string(m_curr_world));
 }
@@ -90,7 +93,7 @@ void PanelWorld::HidePanel(Callback /*callback*/) {
 }
 
 void PanelWorld::ButtonUpdate() {
-  const int progress = std::min(SavedGame::ProgressLevel(), MAX_LEVEL_DESIGN);
+  const int progress = std::min(Progress(), MaxLevel());
   for (const BtnInfo& info : m_buttons) {
     if (!info.button) continue;
     const bool open = info.level <= progress;

@@ -40,6 +40,13 @@ class PanelWorld : public MenuSlidePanel {
 
   static void Describe(Fields<PanelWorld>& f);
 
+ protected:
+  // The highest level the progress can open, and the progress itself.
+  virtual int MaxLevel() const { return MAX_LEVEL_DESIGN; }
+  virtual int Progress() const;
+  // Whether "TextWorld" shows the menu table's world title.
+  virtual bool ShowsWorldTitle() const { return true; }
+
  private:
   int m_curr_world = 1;
   std::vector<BtnInfo> m_buttons;

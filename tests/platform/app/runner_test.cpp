@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/command_line.hpp"
 #include "platform/data/json_file.hpp"
 #include "../../run_zedrush.hpp"
 
@@ -99,7 +101,8 @@ TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
   EXPECT_EQ(RunZedrush({"--headless", "--scene-file", Path("nope.json"), "--frames", "1"}), 2);
   const std::vector<std::string> bad_inputs = {
       "not json", R"({"t": 1})", R"([{"t": 1, "key": "D"}])", R"([{"t": -1, "key": "D", "down": true}])",
-      R"([{"t": 1, "touch": {"id": 0, "phase": "wiggle", "x": 1, "y": 2}}])", R"([{"t": 1, "jump": true}])"};
+      R"([{"t": 1, "touch": {"id": 0, "phase": "wiggle", "x": 1, "y": 2}}])", R"([{"t": 1, "jump": true}])",
+      R"([{"t": 0.05, "key": "Hyperspace", "down": true}])", R"([{"t": 0.05, "click": "Nowhere/Button"}])"};
   for (const std::string& text : bad_inputs) {
     std::ofstream(Path("input.json")) << text;
     auto args = Base(0.1);
@@ -114,6 +117,41 @@ TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
   args.push_back("--input");
   args.push_back(Path("input.json"));
   EXPECT_EQ(RunZedrush(args), 0);
+}
+
+TEST_F(RunnerTest, EveryDumpedObjectHasItsOwnId) {
+  ASSERT_EQ(RunZedrush(Base(1.0)), 0);
+  const nlohmann::json dump = Dump();
+  std::set<std::uint64_t> ids;
+  for (const auto& o : dump["objects"]) {
+    const std::uint64_t id = o["id"];
+    EXPECT_GT(id, 0u) << o["path"];
+    EXPECT_TRUE(ids.insert(id).second) << o["path"] << " shares id " << id;
+  }
+  EXPECT_GT(ids.size(), 1u);
+}
+
+TEST(PrefAssignmentTest, NumbersAreIntsWhenTheyFitElseFloats) {
+  using Type = PrefAssignment::Type;
+  struct Case {
+    const char* text;
+    Type type;
+    double value;
+  };
+  const Case cases[] = {{"k=12", Type::Int, 12},          {"k=-7", Type::Int, -7},
+                        {"k=1.5", Type::Float, 1.5},      {"k=1e3", Type::Float, 1000},
+                        {"k=2147483648", Type::Float, 2147483648.0},
+                        {"k=abc", Type::String, 0},       {"k=1e3x", Type::String, 0}};
+  for (const Case& c : cases) {
+    std::string error;
+    const auto p = PrefAssignment::Parse(c.text, error);
+    ASSERT_TRUE(p) << c.text << ": " << error;
+    EXPECT_EQ(p->type, c.type) << c.text;
+    if (c.type == Type::Int) EXPECT_EQ(p->int_value, c.value) << c.text;
+    if (c.type == Type::Float) EXPECT_FLOAT_EQ(p->float_value, static_cast<float>(c.value)) << c.text;
+  }
+  std::string error;
+  EXPECT_FALSE(PrefAssignment::Parse("k=1e39", error));
 }
 
 TEST_F(RunnerTest, ASignalEndsTheRunTheNormalWayAndStoresTheGame) {

@@ -1,0 +1,7 @@
+#include "ui/menu/panel_select_level_local_multiplayer.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(PanelSelectLevelLocalMultiplayer);
+
+}  // namespace zr
