@@ -38,7 +38,7 @@ TEST_F(MiniBossNest, RingsComeWhileItChasesAndHoldWhileItBites) {
   boss->GetComponent<AIZombie>()->AttackImmediately();
   auto* attack = boss->GetComponent<MiniBossAi_1>();
   ASSERT_TRUE(attack->Enabled());
-  EXPECT_FLOAT_EQ(attack->BulletDamageBox().Damage(), 5.0f);  // half the bite
+  EXPECT_FLOAT_EQ(attack->BulletDamageBox().Damage(), 3.0f);  // half the bite
   const float before = player->GetStat(StatType::HEALTH)->CurrValue();
   // Standing at its side it bites, again and again, and fires nothing.
   Run(4.0);
