@@ -165,7 +165,16 @@ AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
     if (!chest->IsTake()) view.openables.push_back({Flat(*chest->GetObject()), true});
   }
   if (TargetLevel* target = TargetLevel::GetTargetLevel()) {
-    if (Object* goal = target->GetEnemyTransform(); goal && goal->ActiveInHierarchy()) view.arrow = Flat(*goal);
+    // The arrow points at the nearest enemy still up in the goal's group (or at the
+    // goal itself when it is one object).
+    if (Object* goal = target->GetEnemyTransform(); goal && goal->ActiveInHierarchy()) {
+      if (goal->ChildCount() == 0) view.arrow = Flat(*goal);
+      for (const Object* child : goal->Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        const Vector2 p = Flat(*child);
+        if (!view.arrow || Vector2::Distance(self, p) < Vector2::Distance(self, *view.arrow)) view.arrow = p;
+      }
+    }
   }
   return view;
 }
