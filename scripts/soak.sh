@@ -22,8 +22,13 @@ cmake --build "$build" -j"${ZR_BUILD_JOBS:-6}" --target zedrush
 
 out=$build/soak
 mkdir -p "$out"
-scenes=(arena)
-for f in assets/Scenes/level_*.json; do [ -e "$f" ] && scenes+=("$(basename "$f" .json)"); done
+# ZR_SOAK_SCENES: the scenes to play instead, separated by spaces.
+if [ -n "${ZR_SOAK_SCENES:-}" ]; then
+  read -r -a scenes <<< "$ZR_SOAK_SCENES"
+else
+  scenes=(arena)
+  for f in assets/Scenes/level_*.json; do [ -e "$f" ] && scenes+=("$(basename "$f" .json)"); done
+fi
 
 # A timeline of random play: held movement keys, fire held and let go, weapon switches,
 # mouse aim and clicks, touches on both halves of the screen, and now and then a short
@@ -69,7 +74,8 @@ for scene in "${scenes[@]}"; do
   rc=0
   wait "$pid" || rc=$?
   reports=$(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/stderr.log" || true)
-  game=$(awk -F'"game_time":' 'NF > 1 {split($2, a, /[,}]/); print a[1]; exit}' "$dir/dump.json" 2>/dev/null || true)
+  game=$(python3 -c 'import json, sys; print(round(json.load(open(sys.argv[1]))["game_time"], 1))' "$dir/dump.json" \
+         2>/dev/null || true)
   verdict=$(awk '{rss[NR] = $2} END {
       n = NR; if (n < 8) { printf "too few samples (%d) to judge", n; exit }
       q = int(n / 4); for (i = q + 1; i <= 2 * q; i++) if (rss[i] > a) a = rss[i];
