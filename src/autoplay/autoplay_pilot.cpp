@@ -199,13 +199,19 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   for (SawMove* saw : Engine::Current().FindObjectsOfType<SawMove>()) hazards.push_back(Flat(*saw->GetObject()));
   Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, hazards) : Vector2{};
 
-  // Stuck against something the mesh does not know: a sideways nudge.
-  if (Vector2::Distance(self, driver.last_position) > 0.05f || !plan.walk) {
+  // Stuck against something the mesh does not know (a barrier, a car): a sideways
+  // detour, to the other side each time it happens again.
+  if (now < driver.detour_until) {
+    step = driver.detour;
+  } else if (Vector2::Distance(self, driver.last_position) > 0.05f || !plan.walk) {
     driver.last_position = self;
     driver.still_since = now;
   } else if (now - driver.still_since > kStuckTime) {
-    step = Vector2{-step.y, step.x};
-    if (now - driver.still_since > kStuckTime * 1.5) driver.still_since = now;
+    driver.detour_side = -driver.detour_side;
+    driver.detour = (Vector2{-step.y, step.x} * driver.detour_side - step * 0.3f).Normalized();
+    driver.detour_until = now + kDetourTime;
+    driver.still_since = now;
+    step = driver.detour;
   }
   input.SetGamepadAxis(player, "leftx", step.x);
   input.SetGamepadAxis(player, "lefty", -step.y);  // the controller's y points down

@@ -28,6 +28,7 @@ class AutoplayPilot : public EngineModule {
   static constexpr double kQuitAfterWin = 2.0;
   // Standing still this long on a walk means stuck: pick the next corner by a nudge.
   static constexpr double kStuckTime = 1.0;
+  static constexpr double kDetourTime = 0.8;
 
   // Drives as many players as the run asked for (--autoplay-players).
   AutoplayPilot();
@@ -47,6 +48,9 @@ class AutoplayPilot : public EngineModule {
     bool firing = false;
     bool was_dead = false;
     bool was_dry = false;
+    Vector2 detour;
+    double detour_until = 0.0;
+    float detour_side = 1.0f;
     bool switch_down = false;
   };
 

@@ -61,6 +61,13 @@ TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwo) {
   }
 }
 
+TEST_F(AutoplayRun, WinsTheFirstLevel) {
+  const nlohmann::json dump = Run({"--scene", "level_1", "--pref", "progress_level=1"}, 400.0);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(Events(dump, "NextLevel"), 1);
+  EXPECT_NE(Log().find("autoplay: level_1 won"), std::string::npos);
+}
+
 TEST_F(AutoplayRun, RejectsADriverCountOtherThanOneOrTwo) {
   EXPECT_EQ(RunZedrush({"--headless", "--autoplay", "--autoplay-players", "3", "--frames", "1"}), 2);
 }
