@@ -26,6 +26,17 @@ void DecalBloods::SetColorBody(Color color) {
   if (m_sprite_render && IsActiveAndEnabled()) m_sprite_render->SetColor(Tint());
 }
 
+float DecalBloods::FloorRotation(const Object* decal) {
+  const DecalBloods* self = decal ? decal->GetComponent<DecalBloods>() : nullptr;
+  if (self && self->m_is_lying_body) {
+    // One draw, as for a stain, so a seeded run keeps its sequence: side and scatter.
+    const int pick = Random::Range(0, 50);
+    const float side = pick < 25 ? 90.0f : -90.0f;
+    return side + static_cast<float>(pick % 25 - 12);
+  }
+  return static_cast<float>(Random::Range(-360, 360));
+}
+
 Routine DecalBloods::Hide() {
   if (m_sprite_render) m_sprite_render->SetColor(Tint());
   co_await Wait(m_time_hide);
@@ -45,6 +56,7 @@ void DecalBloods::Describe(Fields<DecalBloods>& f) {
   f("m_sprites", &DecalBloods::m_sprites)
    ("m_time_hide", &DecalBloods::m_time_hide)
    ("m_is_custom_colors", &DecalBloods::m_is_custom_colors)
+   ("m_is_lying_body", &DecalBloods::m_is_lying_body)
    ("m_color", &DecalBloods::m_color);
 }
 

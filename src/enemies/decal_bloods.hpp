@@ -9,6 +9,7 @@
 
 namespace zr {
 
+class Object;
 class Sprite;
 class SpriteRenderer;
 
@@ -26,6 +27,10 @@ class DecalBloods : public Component {
   // a decal already lying on the floor takes it at once.
   void SetColorBody(Color color);
 
+  // The turn a freshly dropped decal takes: a stain lies any way round, a body falls
+  // onto one side (never upright, never head down).
+  static float FloorRotation(const Object* decal);
+
   static void Describe(Fields<DecalBloods>& f);
 
  private:
@@ -36,6 +41,7 @@ class DecalBloods : public Component {
   std::vector<Sprite*> m_sprites;
   float m_time_hide = 6.0f;
   bool m_is_custom_colors = false;
+  bool m_is_lying_body = false;
   Color m_color = Color::White();
   RoutineHandle m_hide;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_manager.hpp"
+#include "enemies/decal_bloods.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -149,7 +150,7 @@ void EnemyStat::Die(const DamageBox& damage) {
 
 void EnemyStat::SpawnDecal(const Object* decal, bool random_rotation) const {
   Object* stain = SimplePool::Spawn(decal, GetTransform().Position(), GetTransform().Rotation());
-  if (stain && random_rotation) stain->GetTransform().SetRotation(static_cast<float>(Random::Range(-360, 360)));
+  if (stain && random_rotation) stain->GetTransform().SetRotation(DecalBloods::FloorRotation(stain));
 }
 
 void EnemyStat::Describe(Fields<EnemyStat>& f) {

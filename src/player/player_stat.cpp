@@ -10,7 +10,6 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
@@ -97,11 +96,11 @@ void PlayerStat::Die() {
   if (m_type_player == TypePlayer::NPS) SimplePool::Despawn(GetObject());
 }
 
-// Stains lie at the character's feet, each turned its own way.
+// Stains lie at the character's feet, each turned its own way; remains fall on one side.
 Object* PlayerStat::SpawnDecal(const Object* decal) const {
   const Vector3 position = GetTransform().Position();
   Object* stain = SimplePool::Spawn(decal, position, GetTransform().Rotation());
-  if (stain) stain->GetTransform().SetRotation(static_cast<float>(Random::Range(-360, 360)));
+  if (stain) stain->GetTransform().SetRotation(DecalBloods::FloorRotation(stain));
   return stain;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -218,6 +219,37 @@ TEST_F(EnemyStatTest, MeleeAndRangedKillsEachBleedOnceAndLeaveTurnedDecals) {
     }
   });
   EXPECT_EQ(LiveCopies(engine, stain), 2);
+}
+
+TEST_F(EnemyStatTest, ACorpseFallsOnItsSideWhileAStainLiesAnyWay) {
+  Object* body = engine.CreateObject("Body");
+  body->AddComponent<SpriteRenderer>();
+  SetField(body->AddComponent<DecalBloods>(), "m_is_lying_body", true);
+  Object* stain = engine.CreateObject("Stain");
+  stain->AddComponent<SpriteRenderer>();
+  stain->AddComponent<DecalBloods>();
+  for (Object* t : {body, stain}) t->SetActive(false);
+  for (int i = 0; i < 60; ++i) {
+    Object* enemy = MakeEnemy(10);
+    EnemyStat* stat = enemy->GetComponent<EnemyStat>();
+    SetField(stat, "m_decals_blood", {{"path", "Stain"}});
+    SetField(stat, "m_decals_body", {{"path", "Body"}});
+    Spawn(enemy);
+    Hit(enemy, Packet(50));
+  }
+  int bodies = 0;
+  bool stain_off_the_sides = false;
+  engine.ForEachActiveObject([&](Object& o) {
+    // How far from upright, whichever way round: 0 standing or head down, 90 on a side.
+    const float off_upright = std::abs(std::remainder(o.GetTransform().Rotation(), 180.0f));
+    if (o.PoolTemplate() == body) {
+      ++bodies;
+      EXPECT_NEAR(off_upright, 90.0f, 12.0f) << "a corpse stood upright or head down";
+    }
+    if (o.PoolTemplate() == stain && off_upright < 78.0f) stain_off_the_sides = true;
+  });
+  EXPECT_EQ(bodies, 60);
+  EXPECT_TRUE(stain_off_the_sides);
 }
 
 TEST_F(EnemyStatTest, DeathScattersCoinsAndAnEnemyWithoutAThrowerStillDies) {

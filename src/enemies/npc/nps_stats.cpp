@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/decal_bloods.hpp"
 #include "enemies/enemy_stat.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
@@ -10,7 +11,6 @@
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 
 namespace zr {
@@ -109,7 +109,7 @@ void NPS_Stats::Die(const DamageBox& damage) {
 
 void NPS_Stats::SpawnDecal(const Object* decal) const {
   Object* stain = SimplePool::Spawn(decal, GetTransform().Position(), GetTransform().Rotation());
-  if (stain) stain->GetTransform().SetRotation(static_cast<float>(Random::Range(-360, 360)));
+  if (stain) stain->GetTransform().SetRotation(DecalBloods::FloorRotation(stain));
 }
 
 }  // namespace zr

@@ -169,8 +169,11 @@ int RunApp(int argc, char** argv) {
   }
   std::optional<XErrorGuard> x_errors;
   if (window) x_errors.emplace();
-  Application::SetTwoPlayersRequested(cl.two_players);
-  Application::SetRequestedControlScheme(cl.desktop ? Application::ControlScheme::Desktop
+  // The autoplayer plays with keyboard and mouse, one or two players.
+  const bool autoplay_two = cl.autoplay && cl.autoplay_players == 2;
+  Application::SetAutoplayPlayers(cl.autoplay ? cl.autoplay_players : 0);
+  Application::SetTwoPlayersRequested(cl.two_players || autoplay_two);
+  Application::SetRequestedControlScheme(cl.desktop || cl.autoplay ? Application::ControlScheme::Desktop
                                          : cl.touch ? Application::ControlScheme::Touch
                                                     : Application::ControlScheme::Automatic);
   std::signal(SIGINT, OnSignal);

@@ -24,6 +24,8 @@ struct CommandLine {
   std::string until_event;
   std::string screenshot_file;
   std::string log_level = "info";
+  bool autoplay = false;
+  int autoplay_players = 1;
 
   // Parses argv; on --help or a bad flag it prints and sets exit_code.
   static CommandLine Parse(int argc, char** argv, std::optional<int>& exit_code);

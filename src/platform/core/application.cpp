@@ -9,6 +9,7 @@ Application::ControlScheme g_scheme = Application::ControlScheme::Automatic;
 bool g_two_players = false;
 bool g_touch_screen = false;
 bool g_headless = false;
+int g_autoplay_players = 0;
 std::atomic<bool> g_quit{false};
 std::vector<std::function<void()>>& StartupHooks() {
   static std::vector<std::function<void()>> hooks;
@@ -31,6 +32,8 @@ bool Application::TwoPlayersRequested() { return g_two_players; }
 void Application::SetTwoPlayersRequested(bool two) { g_two_players = two; }
 bool Application::HasTouchScreen() { return g_touch_screen; }
 void Application::SetHasTouchScreen(bool has) { g_touch_screen = has; }
+int Application::AutoplayPlayers() { return g_autoplay_players; }
+void Application::SetAutoplayPlayers(int players) { g_autoplay_players = players; }
 bool Application::IsHeadless() { return g_headless; }
 void Application::SetHeadless(bool headless) { g_headless = headless; }
 std::string Application::Version() { return ZR_VERSION; }

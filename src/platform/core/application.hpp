@@ -18,6 +18,9 @@ class Application {
   // True on a device with a touch screen; set by the window layer.
   static bool HasTouchScreen();
   static void SetHasTouchScreen(bool has);
+  // Players the built-in autoplayer drives (1 or 2); 0 when a person plays.
+  static int AutoplayPlayers();
+  static void SetAutoplayPlayers(int players);
   static bool IsHeadless();
   static void SetHeadless(bool headless);
 

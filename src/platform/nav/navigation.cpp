@@ -131,6 +131,29 @@ bool Navigation::Reachable(Vector2 from, Vector2 to) const {
   return dtStatusSucceed(status) && count > 0 && path[static_cast<std::size_t>(count - 1)] == rb;
 }
 
+std::vector<Vector2> Navigation::FindPath(Vector2 from, Vector2 to) const {
+  Vector2 a, b;
+  dtPolyRef ra = 0, rb = 0;
+  if (!Snap(from, kSnapTolerance, a, ra) || !Snap(to, kSnapTolerance, b, rb)) return {};
+  const float pa[3] = {a.x, 0.0f, a.y};
+  const float pb[3] = {b.x, 0.0f, b.y};
+  dtQueryFilter filter;
+  std::vector<dtPolyRef> polys(1024);
+  int count = 0;
+  dtStatus status = m_query->findPath(ra, rb, pa, pb, &filter, polys.data(), &count, static_cast<int>(polys.size()));
+  if (!dtStatusSucceed(status) || count == 0 || polys[static_cast<std::size_t>(count - 1)] != rb) return {};
+  std::vector<float> corners(polys.size() * 3);
+  int corner_count = 0;
+  status = m_query->findStraightPath(pa, pb, polys.data(), count, corners.data(), nullptr, nullptr, &corner_count,
+                                     static_cast<int>(polys.size()));
+  if (!dtStatusSucceed(status)) return {};
+  std::vector<Vector2> path;
+  for (int i = 0; i < corner_count; ++i) {
+    path.push_back({corners[static_cast<std::size_t>(i) * 3], corners[static_cast<std::size_t>(i) * 3 + 2]});
+  }
+  return path;
+}
+
 void Navigation::OnNavigation(float dt) {
   EnsureBaked();
   if (!m_crowd || dt <= 0.0f) return;

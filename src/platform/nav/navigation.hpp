@@ -46,6 +46,9 @@ class Navigation : public EngineModule {
   bool Snap(Vector2 point, float tolerance, Vector2& snapped, dtPolyRef& ref) const;
   // Whether `to` can be reached from `from` over the mesh (both snapped first).
   bool Reachable(Vector2 from, Vector2 to) const;
+  // The corners of the shortest walk from `from` to `to` over the mesh (both snapped
+  // first), the last one `to`'s snapped point; empty when `to` cannot be reached.
+  std::vector<Vector2> FindPath(Vector2 from, Vector2 to) const;
 
   dtCrowd* Crowd() { return m_crowd; }
   dtNavMeshQuery* Query() { return m_query; }

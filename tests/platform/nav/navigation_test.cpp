@@ -122,6 +122,20 @@ TEST_F(NavWalls, TriggersNoticeTheAgentsKinematicBody) {
   EXPECT_NEAR(zombie->GetComponent<Rigidbody2D>()->Position().x, Position().x, 0.2f);
 }
 
+TEST_F(NavWalls, PathGoesRoundTheWallAndNotIntoTheClosedRoom) {
+  // The wall stands from y -10 to 4 at x 0: the walk crosses it above its top end.
+  const std::vector<Vector2> path = Navigation::Current().FindPath({-8, -5}, {8, -5});
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_LT(Vector2::Distance(path.front(), {-8, -5}), 0.1f);
+  EXPECT_LT(Vector2::Distance(path.back(), {8, -5}), 0.1f);
+  const bool over_the_top = std::any_of(path.begin(), path.end(), [](Vector2 c) { return c.y > 4.0f; });
+  EXPECT_TRUE(over_the_top);
+  // An open line is one straight leg.
+  EXPECT_EQ(Navigation::Current().FindPath({-8, -5}, {-8, 5}).size(), 2u);
+  EXPECT_TRUE(Navigation::Current().FindPath({-8, -5}, {15, -5}).empty());
+  EXPECT_TRUE(Navigation::Current().FindPath({-8, -5}, {60, 60}).empty());
+}
+
 TEST_F(NavWalls, RespawnedAgentStartsMovingFromItsNewPlace) {
   agent->SetDestination({-8, 8});
   RunUntil(0.5f, [] { return false; });

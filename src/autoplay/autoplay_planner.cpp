@@ -1,0 +1,83 @@
+#include "autoplay/autoplay_planner.hpp"
+
+#include <limits>
+
+namespace zr {
+namespace {
+
+// The nearest of `seen`, in sight first, within `range`; none when nothing fits.
+const AutoplayPlanner::Seen* Nearest(Vector2 self, const std::vector<AutoplayPlanner::Seen>& seen, float range,
+                                     bool sight_only) {
+  const AutoplayPlanner::Seen* best = nullptr;
+  float best_distance = std::numeric_limits<float>::max();
+  for (const auto& s : seen) {
+    if (sight_only && !s.in_sight) continue;
+    const float d = Vector2::Distance(self, s.position);
+    if (d <= range && d < best_distance) {
+      best = &s;
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+AutoplayPlanner::Plan AutoplayPlanner::Choose(const View& view) {
+  constexpr float kAnywhere = std::numeric_limits<float>::max();
+  auto walk_to = [](Goal goal, Vector2 destination) {
+    Plan plan;
+    plan.goal = goal;
+    plan.destination = destination;
+    plan.walk = true;
+    return plan;
+  };
+  // An enemy in sight is shot; one behind a wall is walked round to.
+  if (const Seen* enemy = Nearest(view.self, view.enemies, kFightRange, true)) {
+    const float distance = Vector2::Distance(view.self, enemy->position);
+    const Vector2 back = view.self + (view.self - enemy->position).Normalized() * kKeepAway;
+    Plan plan = walk_to(Goal::Fight, distance < kKeepAway ? back : enemy->position);
+    plan.shoot_at = enemy->position;
+    plan.walk = distance < kKeepAway || distance > kStandOffRange;
+    return plan;
+  }
+  if (const Seen* enemy = Nearest(view.self, view.enemies, kFightRange, false)) {
+    return walk_to(Goal::Fight, enemy->position);
+  }
+  if (const Seen* coin = Nearest(view.self, view.coins, kCoinRange, false)) return walk_to(Goal::Coin, coin->position);
+  // Standing where the arrow points and still not done: look further afield.
+  if (view.arrow && Vector2::Distance(view.self, *view.arrow) > kArrival) return walk_to(Goal::Arrow, *view.arrow);
+  if (const Seen* enemy = Nearest(view.self, view.enemies, kAnywhere, false)) {
+    return walk_to(Goal::Hunt, enemy->position);
+  }
+  if (const Seen* coin = Nearest(view.self, view.coins, kAnywhere, false)) return walk_to(Goal::Coin, coin->position);
+  if (const Seen* box = Nearest(view.self, view.openables, kAnywhere, false)) return walk_to(Goal::Open, box->position);
+  return {};
+}
+
+Vector2 AutoplayPlanner::Steer(Vector2 self, const std::vector<Vector2>& corners, const std::vector<Vector2>& hazards) {
+  // The first corner the bot is not already standing on.
+  Vector2 next = self;
+  for (const Vector2& c : corners) {
+    if (Vector2::Distance(self, c) > 0.25f) {
+      next = c;
+      break;
+    }
+  }
+  Vector2 step = (next - self).Normalized();
+  // A hazard ahead and near pushes the step sideways, to the side away from its
+  // centre (the left one when it sits right on the line), so the walk goes round it.
+  const Vector2 heading = step;
+  for (const Vector2& h : hazards) {
+    const Vector2 to_hazard = h - self;
+    const float distance = to_hazard.Magnitude();
+    const float reach = kHazardClearance * 1.5f;
+    if (distance > reach || Vector2::Dot(heading, to_hazard) <= 0.0f) continue;
+    const Vector2 left{-heading.y, heading.x};
+    const Vector2 side = Vector2::Dot(left, to_hazard) > 0.0f ? -left : left;
+    step = (step + side * ((reach - distance) / reach * 2.0f)).Normalized();
+  }
+  return step;
+}
+
+}  // namespace zr

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/json_file.hpp"
+#include "../run_zedrush.hpp"
+
+namespace fs = std::filesystem;
+
+namespace zr {
+namespace {
+
+// The built-in player plays whole levels in the real program, headless.
+class AutoplayRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zr_autoplay_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  nlohmann::json Run(std::vector<std::string> args, double seconds) {
+    args.insert(args.end(), {"--headless", "--autoplay", "--seed", "5", "--seconds", std::to_string(seconds),
+                             "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.json").string()});
+    EXPECT_EQ(RunZedrush(args), 0);
+    const auto text = ReadTextFile((dir / "dump.json").string());
+    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+  }
+  static int Events(const nlohmann::json& dump, const std::string& name) {
+    int n = 0;
+    for (const auto& e : dump["events"]) n += e["name"] == name;
+    return n;
+  }
+  std::string Log() const { return ReadTextFile((dir / "data" / "zedrush.log").string()).value_or(""); }
+
+  fs::path dir;
+};
+
+TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwo) {
+  const std::string level = std::string(ZR_FIXTURE_DIR) + "/Scenes/level_4.json";
+  for (const char* players : {"1", "2"}) {
+    SCOPED_TRACE(std::string("players ") + players);
+    const nlohmann::json dump =
+        Run({"--scene-file", level, "--pref", "progress_level=4", "--autoplay-players", players}, 60.0);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(Events(dump, "NextLevel"), 1);
+    EXPECT_EQ(Events(dump, "KILL"), 2);
+    // It ends the run itself, soon after the win, with its result in the log.
+    EXPECT_LT(dump["real_time"].get<double>(), 59.0);
+    EXPECT_NE(Log().find("autoplay: level_4 won"), std::string::npos);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(AutoplayRun, WinsTheFirstLevel) {
+  const nlohmann::json dump = Run({"--scene", "level_1", "--pref", "progress_level=1"}, 400.0);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(Events(dump, "NextLevel"), 1);
+  EXPECT_NE(Log().find("autoplay: level_1 won"), std::string::npos);
+}
+
+TEST_F(AutoplayRun, RejectsADriverCountOtherThanOneOrTwo) {
+  EXPECT_EQ(RunZedrush({"--headless", "--autoplay", "--autoplay-players", "3", "--frames", "1"}), 2);
+}
+
+}  // namespace
+}  // namespace zr
