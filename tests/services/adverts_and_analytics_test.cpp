@@ -288,8 +288,9 @@ TEST_F(AdvertsTest, AnOpenedSafeAndAZoneEachWriteOneAnalyticsLine) {
   test::SetField(trigger, "m_event_name", "yard");
   Object* silent = engine.CreateObject("SilentZone");
   silent->AddComponent<TriggerAnalytic>();
+  const Ref<Object> silent_ref(silent);
   test::Step(engine);
-  EXPECT_TRUE(silent->IsDestroyed());
+  EXPECT_FALSE(silent_ref) << "a zone without an event name removes itself";
   trigger->OnTriggerEnter(*player_collider);
   trigger->OnTriggerEnter(*player_collider);
 

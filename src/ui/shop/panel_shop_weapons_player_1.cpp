@@ -44,18 +44,23 @@ void PanelShopWeaponsPlayer_1::ApplyUpgrade(WeaponItem& weapon) {
   SavedGame::SetWeaponAttributeLevel(name, Constants::DAMAGE, weapon.LevelDamage());
   if (weapon.GetTypeWeapon() == Constants::TypeWeapon::ARM) return;
   const std::array<int, 6>& row = UpgradeRow(weapon.Level());
+  // Plain functions rather than member pointers: GCC 12's bounds check misreads an
+  // index into a table of member-function pointers.
   struct Attribute {
     const char* suffix;
-    void (WeaponItem::*set)(int);
+    void (*set)(WeaponItem&, int);
   };
-  static const Attribute attributes[6] = {
-      {Constants::FIRE_RATE, &WeaponItem::SetLevelFireRate},     {Constants::CRITICAL, &WeaponItem::SetLevelCritical},
-      {Constants::CLIP_SIZE, &WeaponItem::SetLevelClipSize},     {Constants::ACCURACY, &WeaponItem::SetLevelAccuracy},
-      {Constants::PIERCE_ARMOR, &WeaponItem::SetLevelPierceArmor}, {Constants::RELOAD_SPEED, &WeaponItem::SetLevelReloadSpeed},
-  };
+  static const std::array<Attribute, 6> attributes = {{
+      {Constants::FIRE_RATE, [](WeaponItem& w, int v) { w.SetLevelFireRate(v); }},
+      {Constants::CRITICAL, [](WeaponItem& w, int v) { w.SetLevelCritical(v); }},
+      {Constants::CLIP_SIZE, [](WeaponItem& w, int v) { w.SetLevelClipSize(v); }},
+      {Constants::ACCURACY, [](WeaponItem& w, int v) { w.SetLevelAccuracy(v); }},
+      {Constants::PIERCE_ARMOR, [](WeaponItem& w, int v) { w.SetLevelPierceArmor(v); }},
+      {Constants::RELOAD_SPEED, [](WeaponItem& w, int v) { w.SetLevelReloadSpeed(v); }},
+  }};
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (row[i] == 0) continue;
-    (weapon.*attributes[i].set)(row[i]);
+    attributes[i].set(weapon, row[i]);
     SavedGame::SetWeaponAttributeLevel(name, attributes[i].suffix, row[i]);
   }
 }
