@@ -183,7 +183,6 @@ void WeaponManager::EquipItem(WeaponItem& item) {
   packet.SetObjectDamage(Constants::ObjectDamage::ENEMY);
   packet.SetIsCriticalDamage(false);
   packet.SetTypeDamage(item.GetTypeDamage());
-  packet.SetLifeSteal(0.0f);
   packet.SetTypeWeapon(item.GetTypeWeapon());
 }
 

@@ -43,7 +43,7 @@ TEST(LoaderRegressionTest, EachOnceFatalInputLoadsWithAnErrorNamingFileAndPlace)
        {"FuzzInput.json: at /objects/0/children/0/children/0/", "nested deeper than 128 levels"}},
       {Loader::Scene, "scene/coins_without_end.json",
        {"/objects/0/components/0/m_max_bronze: the value 100000 is outside 0 to 50; limited to 50"}},
-      {Loader::Item, "item/count_beyond_int.json", {"FuzzInput.json: /m_count: the number 10000000000", "out of range"}},
+      {Loader::Item, "item/cost_beyond_int.json", {"FuzzInput.json: /m_cost: the number 10000000000", "out of range"}},
       {Loader::Animator, "animator/string_for_number.json",
        {"FuzzInput.json: /states/Idle/tracks/0/property: expected one of",
         "FuzzInput.json: /states/Idle/tracks/1/keys/0/time: expected a number"}},
