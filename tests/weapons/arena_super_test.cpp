@@ -2,19 +2,12 @@
 // on the touch button, the full meter released by a tap, the effect read from the dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
+#include "../support/program_run.hpp"
 #include "super_weapon_cast.hpp"
-
-namespace fs = std::filesystem;
 
 namespace zr {
 namespace {
@@ -22,20 +15,13 @@ namespace {
 constexpr const char* kReleaseButton = "Canvas/HudPlayerOne/SuperWeapon/ButtonSuperWeaponActivate";
 
 nlohmann::json PlayArena(const std::string& character, double seconds) {
-  const fs::path dir = fs::temp_directory_path() / ("zr_arena_super_" + std::to_string(::getpid()) + "_" + character);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDir dir("zr_arena_super_" + character);
   // Fire held from the start; the meter starts full and is released at 1 s.
-  std::ofstream(dir / "input.json") << R"([{"t":0.1,"button":"Shoot","down":true},{"t":1.0,"click":")"
-                                    << kReleaseButton << R"("}])";
-  const int rc = RunZedrush({"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds),
-                             "--pref", "CHARACTER_SELECTED=" + character, "--data-dir", (dir / "data").string(),
-                             "--input", (dir / "input.json").string(), "--dump", (dir / "dump.json").string(),
-                             "--seed", "5"});
-  EXPECT_EQ(rc, 0);
-  const auto text = ReadTextFile((dir / "dump.json").string());
-  fs::remove_all(dir);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
+  const std::string input = std::string(R"([{"t":0.1,"button":"Shoot","down":true},{"t":1.0,"click":")") +
+                            kReleaseButton + R"("}])";
+  return RunForDump(dir, {"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds), "--pref",
+                          "CHARACTER_SELECTED=" + character, "--input", dir.Write("input.json", input), "--seed",
+                          "5"});
 }
 
 TEST(ArenaSuperWeapons, EveryCharacterReleasesItsOwnSuperWeaponAndTheMeterFillsAgainByFighting) {
