@@ -35,8 +35,8 @@ void BossDaviZezo::Describe(Fields<BossDaviZezo>& f) {
       "m_radius_centre_point", &BossDaviZezo::m_radius_centre_point)("m_muzzle_shoot", &BossDaviZezo::m_muzzle_shoot)(
       "m_point_shoot", &BossDaviZezo::m_point_shoot)("m_damage_box", &BossDaviZezo::m_damage_box)(
       "m_bullet", &BossDaviZezo::m_bullet)("m_sound_shoot", &BossDaviZezo::m_sound_shoot)(
-      "m_sound_big_kick", &BossDaviZezo::m_sound_big_kick)("m_is_dead", &BossDaviZezo::m_is_dead)(
-      "m_is_disable_animation_run", &BossDaviZezo::m_is_disable_animation_run)(
+      "m_sound_big_kick", &BossDaviZezo::m_sound_big_kick)("m_is_dead", &BossDaviZezo::m_is_dead, DumpOnly)(
+      "m_is_disable_animation_run", &BossDaviZezo::m_is_disable_animation_run, DumpOnly)(
       "m_anim_explosion", &BossDaviZezo::m_anim_explosion)("m_sound_expl", &BossDaviZezo::m_sound_expl)(
       "m_is_sound", &BossDaviZezo::m_is_sound);
   f.Method("CallEnemy", &BossDaviZezo::CallEnemy);
@@ -254,7 +254,7 @@ void BossDaviZezo::OnDestroyEnemy() {
   m_state_move = StateMove::IDLE;
   Play("Dead");
   Messenger::Broadcast(GameEvents::BOSS_IS_DEAD);
-  HazardBlast::Show(GetTransform().Position(), m_anim_explosion.Get(), m_sound_expl);
+  HazardBlast::Show(GetTransform().Position(), 0.0f, m_anim_explosion.Get(), m_sound_expl);
 }
 
 void BossDaviZezo::Play(const char* state) const {
