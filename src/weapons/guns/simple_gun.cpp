@@ -11,12 +11,18 @@ ZR_REGISTER_CLASS(SimpleGun);
 
 void SimpleGun::Describe(Fields<SimpleGun>& f) {
   f.Base<GunFireRate>();
-  f("m_bullet", &SimpleGun::m_bullet)("m_fire_shoot", &SimpleGun::m_fire_shoot)(
-      "m_position_gun", &SimpleGun::m_position_gun)("m_sound_shoot", &SimpleGun::m_sound_shoot)(
-      "m_sparcles", &SimpleGun::m_sparcles)("m_blink", &SimpleGun::m_blink)(
-      "m_is_more_sounds", &SimpleGun::m_is_more_sounds)("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)(
-      "m_is_flip", &SimpleGun::m_is_flip)("m_is_burst_mode", &SimpleGun::m_is_burst_mode)(
-      "m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst))("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate);
+  f("m_bullet", &SimpleGun::m_bullet)
+   ("m_fire_shoot", &SimpleGun::m_fire_shoot)
+   ("m_position_gun", &SimpleGun::m_position_gun)
+   ("m_sound_shoot", &SimpleGun::m_sound_shoot)
+   ("m_sparcles", &SimpleGun::m_sparcles)
+   ("m_blink", &SimpleGun::m_blink)
+   ("m_is_more_sounds", &SimpleGun::m_is_more_sounds)
+   ("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)
+   ("m_is_flip", &SimpleGun::m_is_flip)
+   ("m_is_burst_mode", &SimpleGun::m_is_burst_mode)
+   ("m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst))
+   ("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate);
 }
 
 void SimpleGun::OnCreate() { m_spawn_blink.Reset(GunVolley::MakeBlink(m_blink.Get(), m_position_gun.Get())); }

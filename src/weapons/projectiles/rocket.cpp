@@ -21,11 +21,17 @@ ZR_REGISTER_CLASS(Rocket);
 
 void Rocket::Describe(Fields<Rocket>& f) {
   f.Base<AbstractBullet>();
-  f("m_object_target", &Rocket::m_object_target)("m_speed", &Rocket::m_speed)("m_time_left", &Rocket::m_time_left)(
-      "m_anim_explosion", &Rocket::m_anim_explosion)("m_sound_explosion", &Rocket::m_sound_explosion)(
-      "m_is_camera_shake", &Rocket::m_is_camera_shake)("m_explosion_force", &Rocket::m_explosion_force)(
-      "m_explosion_radius", &Rocket::m_explosion_radius)("m_radius_find_target", &Rocket::m_radius_find_target)(
-      "m_time_find_target", &Rocket::m_time_find_target)("m_rotate_rocket", &Rocket::m_rotate_rocket);
+  f("m_object_target", &Rocket::m_object_target)
+   ("m_speed", &Rocket::m_speed)
+   ("m_time_left", &Rocket::m_time_left)
+   ("m_anim_explosion", &Rocket::m_anim_explosion)
+   ("m_sound_explosion", &Rocket::m_sound_explosion)
+   ("m_is_camera_shake", &Rocket::m_is_camera_shake)
+   ("m_explosion_force", &Rocket::m_explosion_force)
+   ("m_explosion_radius", &Rocket::m_explosion_radius)
+   ("m_radius_find_target", &Rocket::m_radius_find_target)
+   ("m_time_find_target", &Rocket::m_time_find_target)
+   ("m_rotate_rocket", &Rocket::m_rotate_rocket);
   f.Method("destroy_bullet", &Rocket::destroy_bullet);
 }
 

@@ -16,13 +16,19 @@ namespace {
 struct Packet {
   float m_damage = 1;
   int m_kind = 0;
-  static void Describe(Fields<Packet>& f) { f("m_damage", &Packet::m_damage)("m_kind", &Packet::m_kind); }
+  static void Describe(Fields<Packet>& f) {
+    f("m_damage", &Packet::m_damage)
+     ("m_kind", &Packet::m_kind);
+  }
 };
 
 class Weapon : public Asset {
   ZR_CLASS(Weapon)
  public:
-  static void Describe(Fields<Weapon>& f) { f("m_name", &Weapon::m_name)("m_packet", &Weapon::m_packet); }
+  static void Describe(Fields<Weapon>& f) {
+    f("m_name", &Weapon::m_name)
+     ("m_packet", &Weapon::m_packet);
+  }
   std::string m_name;
   Packet m_packet;
 };
