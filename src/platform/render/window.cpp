@@ -1,9 +1,17 @@
 #include "platform/render/window.hpp"
 
+#include <algorithm>
+
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/sdl_input_backend.hpp"
 #include "platform/render/screen.hpp"
+
+#ifdef ZR_HAS_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 namespace zr {
 namespace {
@@ -22,6 +30,31 @@ bool IsOnSomeDisplay(const SDL_Rect& window) {
     }
   }
   return false;
+}
+
+// The whole screen is the window manager's to give; under X with none running (a bare
+// X server, a kiosk) the request would go unanswered.
+bool HasWindowManager(SDL_Window* window) {
+#ifdef ZR_HAS_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &left, &data) == Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return found;
+#else
+  (void)window;
+  return true;
+#endif
 }
 
 }  // namespace
@@ -73,11 +106,16 @@ Window::~Window() {
 }
 
 void Window::UpdateScreenSize() {
+  // The renderer follows the window's size only when the window manager reports it,
+  // and without one (or before it does) it would keep drawing into the old corner.
+  SDL_RenderSetViewport(m_renderer, nullptr);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(m_renderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
 }
 
-bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Window::IsFullscreen() const {
+  return m_covering_display || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 WindowPlacement Window::CurrentWindowed() const {
   WindowPlacement p;
@@ -97,9 +135,26 @@ WindowPlacement Window::Placement() const {
 void Window::ToggleFullscreen() {
   const bool leaving = IsFullscreen();
   if (!leaving) m_windowed = CurrentWindowed();
-  if (SDL_SetWindowFullscreen(m_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (leaving && m_covering_display) {
+    m_covering_display = false;
+    SDL_SetWindowBordered(m_window, SDL_TRUE);
+  } else if (!leaving && !HasWindowManager(m_window)) {
+    // Without a window manager the window itself covers its display, borderless.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &display) == 0) {
+      m_covering_display = true;
+      SDL_SetWindowBordered(m_window, SDL_FALSE);
+      SDL_SetWindowPosition(m_window, display.x, display.y);
+      SDL_SetWindowSize(m_window, display.w, display.h);
+    }
+    UpdateScreenSize();
+    return;
+  } else if (SDL_SetWindowFullscreen(m_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Log::Warning(std::string("Window: cannot switch the whole screen: ") + SDL_GetError());
-  } else if (leaving) {
+    UpdateScreenSize();
+    return;
+  }
+  if (leaving) {
     // Not every system gives the window its old place back by itself.
     SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
     if (m_windowed.position) SDL_SetWindowPosition(m_window, m_windowed.position->x, m_windowed.position->y);

@@ -49,6 +49,8 @@ class Window {
   SDL_Renderer* m_renderer;
   // The windowed placement to return to when the window leaves the whole screen.
   WindowPlacement m_windowed;
+  // Fullscreen without a window manager: the borderless window covers its display.
+  bool m_covering_display = false;
 };
 
 }  // namespace zr
