@@ -33,7 +33,6 @@
 #include "platform/render/window.hpp"
 #include "platform/render/window_placement.hpp"
 #include "platform/services/main_thread_queue.hpp"
-#include "platform/services/platform_services.hpp"
 #include "platform/ui/ui_module.hpp"
 
 namespace fs = std::filesystem;
