@@ -12,6 +12,7 @@
 #include "platform/app/focus_policy.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/saved_state.hpp"
@@ -102,6 +103,33 @@ TEST_F(WindowEventsTest, TheWholeScreenAndBackReturnsToTheWindowedPlacement) {
   EXPECT_EQ(full, before) << "the size to return to is kept";
   window->ToggleFullscreen();
   EXPECT_EQ(window->Placement(), before);
+}
+
+TEST_F(WindowEventsTest, ARememberedPlaceOffEveryDisplayOpensCentred) {
+  SDL_Rect display;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  window.reset();
+  struct Case {
+    WindowPlacement::Position at;
+    bool kept;
+  };
+  const int right = display.x + display.w;
+  for (const Case c : {Case{{display.x + 100, display.y + 80}, true}, Case{{right - 100, display.y}, true},
+                       Case{{right - 10, display.y}, false}, Case{{display.x + 50000, display.y + 50000}, false}}) {
+    SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+    WindowPlacement placement;
+    placement.width = 800;
+    placement.height = 600;
+    placement.position = c.at;
+    LogCapture log;
+    window = Window::Open("test", placement);
+    ASSERT_NE(window, nullptr);
+    const WindowPlacement opened = window->Placement();
+    EXPECT_EQ(opened.width, 800);
+    EXPECT_EQ(opened.position == c.at, c.kept);
+    EXPECT_EQ(log.Contains("lies off every display"), !c.kept);
+    window.reset();
+  }
 }
 
 }  // namespace
