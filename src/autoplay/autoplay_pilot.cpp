@@ -183,7 +183,18 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   InputModule& input = Engine::Current().Module<InputModule>();
   const Vector2 self = Flat(body);
   const double now = Time::RealTime();
-  const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self));
+  AutoplayPlanner::View view = Look(self);
+  std::erase_if(view.coins, [&driver](const AutoplayPlanner::Seen& coin) {
+    return std::any_of(driver.coins_left.begin(), driver.coins_left.end(),
+                       [&coin](Vector2 left) { return Vector2::Distance(left, coin.position) < 0.1f; });
+  });
+  const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(view);
+  if (plan.goal != AutoplayPlanner::Goal::Coin || Vector2::Distance(plan.destination, driver.coin) > 0.1f) {
+    driver.coin = plan.destination;
+    driver.coin_since = now;
+  } else if (now - driver.coin_since > kCoinPatience) {
+    driver.coins_left.push_back(plan.destination);
+  }
 
   if (plan.walk && (now >= driver.next_plan || Vector2::Distance(plan.destination, driver.destination) > 1.0f)) {
     driver.destination = plan.destination;

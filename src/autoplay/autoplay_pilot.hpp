@@ -29,6 +29,9 @@ class AutoplayPilot : public EngineModule {
   // Standing still this long on a walk means stuck: pick the next corner by a nudge.
   static constexpr double kStuckTime = 1.0;
   static constexpr double kDetourTime = 0.8;
+  // A coin still not reached after this long lies where the body cannot get (under the
+  // edge of a container, say): the bot leaves it.
+  static constexpr double kCoinPatience = 8.0;
 
   // Drives as many players as the run asked for (--autoplay-players).
   AutoplayPilot();
@@ -52,6 +55,9 @@ class AutoplayPilot : public EngineModule {
     double detour_until = 0.0;
     float detour_side = 1.0f;
     bool switch_down = false;
+    Vector2 coin;
+    double coin_since = 0.0;
+    std::vector<Vector2> coins_left;
   };
 
   bool ClickPanels();
