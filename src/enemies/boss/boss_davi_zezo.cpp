@@ -75,6 +75,7 @@ void BossDaviZezo::OnCreate() {
   m_nav_mesh_agent.Reset(self->GetComponent<NavMeshAgent>());
   m_attack_player.Reset(self->GetComponent<AIBossDaviZezoAtackPlayer>());
   m_box_collider2d.Reset(self->GetComponent<BoxCollider2D>());
+  if (Object* feet = self->Find("Feet")) m_feet.Reset(feet->GetComponent<Collider2D>());
   if (NavMeshAgent* agent = m_nav_mesh_agent.Get()) {
     agent->SetUpdateRotation(false);
     agent->SetUpdateUpAxis(false);
@@ -246,6 +247,8 @@ void BossDaviZezo::OnDestroyEnemy() {
   StopAllRoutines();
   DisableAttack();
   if (BoxCollider2D* box = m_box_collider2d.Get()) box->SetEnabled(false);
+  // The body stays where it fell, but nobody trips over it.
+  if (Collider2D* feet = m_feet.Get()) feet->SetEnabled(false);
   m_is_dead = true;
   if (NavMeshAgent* agent = m_nav_mesh_agent.Get()) {
     agent->SetStopped(true);
