@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,9 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -21,24 +16,12 @@ namespace {
 // The hospital (level 4) and the docks (level 5), played whole by the real program.
 class HospitalAndDocks : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_hospital_docks_" + std::to_string(::getpid()) + "_" +
-                                       std::to_string(GetParam()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Scene() const { return "level_" + std::to_string(GetParam()); }
 
   nlohmann::json Run(std::vector<std::string> args, double seconds) {
     args.insert(args.end(), {"--headless", "--scene", Scene(), "--pref", "progress_level=" + std::to_string(GetParam()),
-                             "--seconds", std::to_string(seconds), "--data-dir", (dir / "data").string(), "--dump",
-                             (dir / "dump.json").string()});
-    EXPECT_EQ(RunZedrush(args), 0);
-    const auto text = ReadTextFile((dir / "dump.json").string());
-    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+                             "--seconds", std::to_string(seconds)});
+    return RunForDump(dir, args);
   }
   std::string Log() const { return ReadTextFile((dir / "data" / "zedrush.log").string()).value_or(""); }
   static int Events(const nlohmann::json& dump, const std::string& name) {
@@ -47,7 +30,7 @@ class HospitalAndDocks : public ::testing::TestWithParam<int> {
     return n;
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_hospital_docks"};
 };
 
 TEST_P(HospitalAndDocks, LoadsWithoutAWarning) {

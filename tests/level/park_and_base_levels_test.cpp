@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -21,29 +15,15 @@ namespace {
 // The park (level 7) and the army base (level 8), played whole by the real program.
 class ParkAndBaseLevels : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    // A parameterised test's name carries a slash ("Wins/level_7"): keep the folder flat.
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '_' : c;
-    dir = fs::temp_directory_path() / ("zr_park_base_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Scene() const { return "level_" + std::to_string(GetParam()); }
 
   nlohmann::json Run(std::vector<std::string> args, double seconds) {
     args.insert(args.end(), {"--headless", "--seed", "5", "--scene", Scene(), "--pref",
-                             "progress_level=" + std::to_string(GetParam()), "--seconds", std::to_string(seconds),
-                             "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.json").string()});
-    EXPECT_EQ(RunZedrush(args), 0);
-    const auto text = ReadTextFile((dir / "dump.json").string());
-    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+                             "progress_level=" + std::to_string(GetParam()), "--seconds", std::to_string(seconds)});
+    return RunForDump(dir, args);
   }
   nlohmann::json RunWithInput(const std::string& input, double seconds) {
-    std::ofstream(dir / "input.json") << input;
-    return Run({"--touch", "--input", (dir / "input.json").string()}, seconds);
+    return Run({"--touch", "--input", dir.Write("input.json", input)}, seconds);
   }
   static int Events(const nlohmann::json& dump, const std::string& name) {
     int n = 0;
@@ -57,7 +37,7 @@ class ParkAndBaseLevels : public ::testing::TestWithParam<int> {
     return lines;
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_park_base"};
 };
 
 TEST_P(ParkAndBaseLevels, LoadsWithoutAComplaint) {

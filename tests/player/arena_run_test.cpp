@@ -1,16 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -18,23 +10,10 @@ namespace {
 // The test arena played by the real program: scripted input in, the state dump out.
 class ArenaRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_arena_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // The dump after `seconds` of the arena under this scheme and input.
   nlohmann::json Play(const std::string& scheme, const std::string& input, double seconds) {
-    std::ofstream(dir / "input.json") << input;
-    const int rc = RunZedrush({"--headless", "--scene", "arena", scheme, "--seconds", std::to_string(seconds),
-                               "--data-dir", (dir / "data").string(), "--input", (dir / "input.json").string(),
-                               "--dump", (dir / "dump.json").string(), "--seed", "3"});
-    EXPECT_EQ(rc, 0);
-    const auto text = ReadTextFile((dir / "dump.json").string());
-    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    return RunForDump(dir, {"--headless", "--scene", "arena", scheme, "--seconds", std::to_string(seconds), "--input",
+                            dir.Write("input.json", input), "--seed", "3"});
   }
 
   static nlohmann::json Object(const nlohmann::json& dump, const std::string& path) {
@@ -50,7 +29,7 @@ class ArenaRunTest : public ::testing::Test {
     return Object(Play(scheme, input, seconds), "VUZAV");
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_arena"};
 };
 
 constexpr float kStartX = -8.0f;

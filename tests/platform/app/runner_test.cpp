@@ -14,7 +14,7 @@
 
 #include "platform/app/command_line.hpp"
 #include "platform/data/json_file.hpp"
-#include "../../run_zedrush.hpp"
+#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -23,20 +23,13 @@ namespace {
 
 class RunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_runner_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
-  nlohmann::json Dump() const { return nlohmann::json::parse(*ReadTextFile(Path("dump.json"))); }
+  nlohmann::json Dump() const { return dir.ReadJson("dump.json"); }
   std::vector<std::string> Base(double seconds) const {
     return {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--seconds",
             std::to_string(seconds), "--data-dir", Path("data"), "--dump", Path("dump.json"), "--seed", "5"};
   }
-  fs::path dir;
+  ScratchDir dir{"zr_runner"};
 };
 
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path) {

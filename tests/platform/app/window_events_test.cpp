@@ -20,6 +20,7 @@
 #include "platform/input/input_module.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/window.hpp"
+#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -34,8 +35,6 @@ class WindowEventsTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ProjectSettings::Load();
     Application::ResetQuit();
-    dir = fs::temp_directory_path() / ("zr_window_events_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
     window = Window::Open("test", WindowPlacement{});
     ASSERT_NE(window, nullptr);
   }
@@ -43,7 +42,6 @@ class WindowEventsTest : public ::testing::Test {
     window.reset();
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     Application::ResetQuit();
-    fs::remove_all(dir);
   }
   static void Push(Uint32 type, Uint8 window_event = 0) {
     SDL_Event e{};
@@ -51,7 +49,7 @@ class WindowEventsTest : public ::testing::Test {
     e.window.event = window_event;
     SDL_PushEvent(&e);
   }
-  fs::path dir;
+  ScratchDir dir{"zr_window_events"};
   std::unique_ptr<Window> window;
 };
 

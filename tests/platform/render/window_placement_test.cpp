@@ -8,6 +8,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/render/window_placement.hpp"
+#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -16,14 +17,8 @@ namespace {
 
 class WindowPlacementTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_window_placement_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string File() const { return (dir / WindowPlacement::kFileName).string(); }
-  fs::path dir;
+  ScratchDir dir{"zr_window_placement"};
 };
 
 TEST_F(WindowPlacementTest, WhatOneRunStoresTheNextReads) {
