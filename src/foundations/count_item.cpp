@@ -1,5 +1,7 @@
 #include "foundations/count_item.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(CountItem);

@@ -17,6 +17,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 
@@ -38,6 +39,7 @@ class DamageLog : public Component {
     from.push_back(box.FromObject());
   }
 };
+ZR_DEFINE_CLASS(DamageLog);
 
 struct Target {
   Object* object;

@@ -7,12 +7,15 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
 
 namespace zr {
+
+ZR_DEFINE_CLASS(ComicsScene);
 
 void ComicsScene::Describe(Fields<ComicsScene>& f) {
   f("m_music", &ComicsScene::m_music)("m_curr_frame", &ComicsScene::m_curr_frame);

@@ -1,5 +1,7 @@
 #include "platform/physics/edge_collider2d.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void EdgeCollider2D::Describe(Fields<EdgeCollider2D>& f) {

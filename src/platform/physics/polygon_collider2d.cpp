@@ -1,5 +1,6 @@
 #include "platform/physics/polygon_collider2d.hpp"
 
+#include "platform/data/fields.hpp"
 #include "platform/physics/polygon_partition.hpp"
 
 namespace zr {

@@ -2,7 +2,6 @@
 
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
-#include "platform/input/sdl_input_backend.hpp"
 #include "platform/render/screen.hpp"
 
 namespace zr {
@@ -53,7 +52,8 @@ void Window::ToggleFullscreen() {
 
 void Window::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
-void Window::PumpEvents(SdlInputBackend* input, const std::function<void(bool)>& on_focus) {
+void Window::PumpEvents(const std::function<void(const SDL_Event&)>& on_input,
+                        const std::function<void(bool)>& on_focus) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -76,7 +76,7 @@ void Window::PumpEvents(SdlInputBackend* input, const std::function<void(bool)>&
         break;
       default:
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) ToggleFullscreen();
-        if (input) input->Handle(e);
+        if (on_input) on_input(e);
         break;
     }
   }

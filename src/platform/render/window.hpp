@@ -8,11 +8,9 @@
 
 namespace zr {
 
-class SdlInputBackend;
-
 // The game's window: resizable, sharp on high-density screens, F11 between a window
 // and the whole screen, with an SDL renderer (accelerated when there is one). It
-// keeps the screen size up to date and hands input events to the input backend.
+// keeps the screen size up to date and hands input events on to whoever reads them.
 class Window {
  public:
   static constexpr int kDefaultWidth = 1280;
@@ -30,8 +28,9 @@ class Window {
   bool IsFullscreen() const;
 
   // Handles every waiting event: quit requests end the run, focus changes reach
-  // `on_focus` (true when the window got it back), the rest goes to `input`.
-  void PumpEvents(SdlInputBackend* input, const std::function<void(bool focused)>& on_focus);
+  // `on_focus` (true when the window got it back), the rest goes to `on_input`.
+  void PumpEvents(const std::function<void(const SDL_Event&)>& on_input,
+                  const std::function<void(bool focused)>& on_focus);
   // Blocks until an event arrives or `ms` pass (a suspended run).
   static void WaitForEvent(int ms);
 
