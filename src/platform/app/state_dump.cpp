@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/dump_json.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"

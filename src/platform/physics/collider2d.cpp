@@ -6,6 +6,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 

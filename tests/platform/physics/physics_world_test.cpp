@@ -5,6 +5,7 @@
 #include "contact_log.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/capsule_collider2d.hpp"
 #include "platform/physics/circle_collider2d.hpp"
