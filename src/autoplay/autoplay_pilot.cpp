@@ -148,6 +148,16 @@ bool AutoplayPilot::ClickPanels() {
   return true;
 }
 
+std::vector<Vector2> AutoplayPilot::Hazards() {
+  std::vector<Vector2> hazards;
+  for (Mine* mine : Engine::Current().FindObjectsOfType<Mine>()) hazards.push_back(Flat(*mine->GetObject()));
+  // Saws and spikes: whatever hurts on contact.
+  for (ContactDamage* harm : Engine::Current().FindObjectsOfType<ContactDamage>()) {
+    hazards.push_back(Flat(*harm->GetObject()));
+  }
+  return hazards;
+}
+
 AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
   Engine& engine = Engine::Current();
   AutoplayPlanner::View view;
@@ -163,10 +173,13 @@ AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
   std::vector<Vector2> loot;
   for (MoneyBonus* coin : engine.FindObjectsOfType<MoneyBonus>()) loot.push_back(Flat(*coin->GetObject()));
   for (BuffEffect* pickup : engine.FindObjectsOfType<BuffEffect>()) loot.push_back(Flat(*pickup->GetObject()));
+  // Loot lying on spikes or by a mine is not worth the bites.
+  const std::vector<Vector2> hazards = Hazards();
   for (const Vector2& p : loot) {
-    bool out_of_reach = false;
-    for (const Vector2& spot : m_coins_out_of_reach) out_of_reach |= Vector2::Distance(p, spot) < kOutOfReach;
-    if (!out_of_reach) view.coins.push_back({p, true});
+    bool skip = false;
+    for (const Vector2& spot : m_coins_out_of_reach) skip |= Vector2::Distance(p, spot) < kOutOfReach;
+    for (const Vector2& h : hazards) skip |= Vector2::Distance(p, h) < AutoplayPlanner::kHazardClearance;
+    if (!skip) view.coins.push_back({p, true});
   }
   for (SafeWithMoney* safe : engine.FindObjectsOfType<SafeWithMoney>()) {
     if (!safe->IsTake()) view.openables.push_back({Flat(*safe->GetObject()), true});
@@ -213,13 +226,7 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     }
   }
 
-  std::vector<Vector2> hazards;
-  for (Mine* mine : Engine::Current().FindObjectsOfType<Mine>()) hazards.push_back(Flat(*mine->GetObject()));
-  // Saws and spikes: whatever hurts on contact.
-  for (ContactDamage* harm : Engine::Current().FindObjectsOfType<ContactDamage>()) {
-    hazards.push_back(Flat(*harm->GetObject()));
-  }
-  Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, hazards) : Vector2{};
+  Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, Hazards()) : Vector2{};
 
   // Stuck against something the mesh does not know (a barrier, a car): a sideways
   // detour, to the other side each time it happens again.

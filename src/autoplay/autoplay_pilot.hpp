@@ -70,6 +70,8 @@ class AutoplayPilot : public EngineModule {
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
   AutoplayPlanner::View Look(Vector2 self) const;
+  // Where the mines, saws and spikes are now.
+  static std::vector<Vector2> Hazards();
   void ReportWin();
   // One log line with the result: "won" or "not won", game time, deaths, kills, money.
   void LogResult(const std::string& outcome) const;
