@@ -2,9 +2,12 @@
 // then a health pickup for the player who shot it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "enemies/enemy_stat.hpp"
+#include "level/bonus_throw.hpp"
 #include "foundations/take_damage.hpp"
 #include "level/money_bonus.hpp"
 #include "platform/core/simple_pool.hpp"
@@ -71,6 +74,34 @@ TEST_F(WalkerDrops, EveryDeathShedsBloodDropsAndAboutThreeInAHundredLeaveAHealth
   // Three in a hundred: about nine in three hundred kills.
   EXPECT_GE(pickups, 2);
   EXPECT_LE(pickups, 22);
+}
+
+// The death throws the enemy's first extra drop only, so a level that wants another
+// drop on an enemy changes the one it has rather than adding a second.
+TEST_F(WalkerDrops, EveryLevelEnemyHasOneExtraDropAtMostAndTheDocksWalkersLeaveDamage) {
+  namespace fs = std::filesystem;
+  int levels = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(ZR_ASSET_DIR) / "Scenes")) {
+    const std::string name = entry.path().stem().string();
+    if (name.rfind("level_", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++levels;
+    ASSERT_TRUE(engine.LoadSceneNow(name));
+    for (Object* root : engine.ActiveScene().Roots()) {
+      for (EnemyStat* enemy : root->GetComponentsInChildren<EnemyStat>(true)) {
+        EXPECT_LE(enemy->GetObject()->GetComponents<BonusThrow>().size(), 1u) << enemy->GetObject()->Path();
+      }
+    }
+    if (name != "level_5") continue;
+    Object* walker = engine.ActiveScene().Find("Level/Goal/Enemy/YardWalker1");
+    ASSERT_NE(walker, nullptr);
+    BonusThrow* drop = walker->GetComponent<BonusThrow>();
+    ASSERT_NE(drop, nullptr);
+    const ClassInfo& info = drop->Class();
+    EXPECT_EQ(info.FindField("m_chances")->write(info.from_component(drop)), 10);
+    EXPECT_EQ(info.FindField("m_bonus")->write(info.from_component(drop)), "BuffDamage");
+  }
+  EXPECT_GE(levels, 1);
 }
 
 }  // namespace
