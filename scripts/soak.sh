@@ -81,7 +81,10 @@ level_timeline() {
     # Aiming: the mouse goes somewhere else about twice a second.
     for (t = 3.0; t < seconds; t += 0.3 + rand() * 0.5)
       emit(sprintf("{\"t\":%.3f,\"mouse\":{\"x\":%d,\"y\":%d}}", t, 100 + rand() * 1080, 120 + rand() * 500));
-    for (t = 6.0; t < seconds; t += 5 + rand() * 6) emit(hold("Q", t, t + 0.05));
+    # Weapons change by the frame button of the HUD: Q with the fire key held is Ctrl+Q,
+    # which quits the game on Linux.
+    for (t = 6.0; t < seconds; t += 5 + rand() * 6)
+      emit(sprintf("{\"t\":%.3f,\"click\":\"Level/Canvas/PanelPlayerOne/HudPlayerOne/WeaponsFrame/ButtonWeaponsChange\"}", t));
     for (t = 10.0; t < seconds; t += 12 + rand() * 10) emit(hold("F", t, t + 0.05));
     for (t = 8.0; t < seconds; t += 7 + rand() * 8) emit(hold("E", t, t + 0.05));
     # A short pause now and then, ended with the play button of the pause panel or, half
@@ -165,7 +168,12 @@ for scene in "${scenes[@]}"; do
 d = json.load(open(sys.argv[1]))
 print(round(d["game_time"], 1), int(any(e["name"] == "NextLevel" for e in d["events"])))' "$dir/dump.json" \
                          2>/dev/null || echo "0 0")
-    verdict=$(judge "$dir/rss.txt")
+    # A short run is still filling the sanitizer's quarantine: its memory says nothing yet.
+    if awk -v g="$game" 'BEGIN {exit !(g < 600)}'; then
+      verdict="not judged: $game s of play is too short"
+    else
+      verdict=$(judge "$dir/rss.txt")
+    fi
     echo "$scene run $runs (seed $((seed + runs))): exit $rc, game time $game s$([ "$won" = 1 ] && echo ", won")," \
          "$reports sanitizer reports, memory $verdict"
     if [ "$rc" -ne 0 ] || [ "$reports" -ne 0 ] || [[ $verdict == GROWING* ]]; then status=1; fi
