@@ -83,6 +83,11 @@ void PlayerCreators::OnStart() {
     Messenger::Broadcast(GameEvents::SET_TRSF_TO_CAM_2, follow);
   }
   Messenger::Broadcast(GameEvents::SUPER_WEAPON_ICON_UPDATE, m_player_type, m_body_item->SuperWeaponIcon());
+  // Both players may pick the same character: a tag over each head tells them apart.
+  if (Constants::IS_TWO_PLAYER) {
+    Messenger::Broadcast(GameEvents::SHOW_NAME_PLAYER, player,
+                         std::string(m_player_type == TypePlayer::PLAYERONE ? "P1" : "P2"), false);
+  }
 }
 
 void PlayerCreators::Describe(Fields<PlayerCreators>& f) {

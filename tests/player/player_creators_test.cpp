@@ -80,11 +80,14 @@ TEST_F(PlayerCreatorsTest, ASavedNameWithoutACharacterFallsBackToTheDefaultAndKe
 
 TEST_F(PlayerCreatorsTest, TheSecondSlotExistsOnlyInTwoPlayerGames) {
   EventLog<Object*> follow_two(GameEvents::SET_TRSF_TO_CAM_2);
+  EventLog<Object*, std::string, bool> tags(GameEvents::SHOW_NAME_PLAYER);
+  Create("Creator");
   PlayerCreators* absent = Create("Creator_2");
   world.Run(0.05);
   EXPECT_FALSE(absent->GetObject()->ActiveSelf());
   EXPECT_EQ(absent->GetPlayer(), nullptr);
   EXPECT_TRUE(follow_two.calls.empty());
+  EXPECT_TRUE(tags.calls.empty()) << "one player needs no name tag";
 
   Constants::IS_TWO_PLAYER = true;
   SavedState::SetString(Constants::CHARACTER_SELECTED_2, "ZELTA");
@@ -94,6 +97,11 @@ TEST_F(PlayerCreatorsTest, TheSecondSlotExistsOnlyInTwoPlayerGames) {
   EXPECT_EQ(second->GetPlayer()->GetComponent<PlayerStat>()->GetTypePlayer(), Constants::TypePlayer::PLAYERTWO);
   ASSERT_EQ(follow_two.calls.size(), 1u);
   EXPECT_EQ(std::get<0>(follow_two.calls[0]), second->GetPlayer()->Find("AIM"));  // the whole pivot in split screen
+  PlayerCreators* first = Create("Creator");
+  world.Run(0.05);
+  ASSERT_EQ(tags.calls.size(), 2u);
+  EXPECT_EQ(tags.calls[0], std::make_tuple(second->GetPlayer(), std::string("P2"), false));
+  EXPECT_EQ(tags.calls[1], std::make_tuple(first->GetPlayer(), std::string("P1"), false));
 }
 
 TEST_F(PlayerCreatorsTest, TheDoublingFlagDoublesTheAutoAimRadius) {

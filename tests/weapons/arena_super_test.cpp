@@ -4,13 +4,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/json_file.hpp"
+#include "player/hud/super_weapon_activate.hpp"
 #include "../run_zedrush.hpp"
 #include "super_weapon_cast.hpp"
 
@@ -25,9 +29,14 @@ nlohmann::json PlayArena(const std::string& character, double seconds) {
   const fs::path dir = fs::temp_directory_path() / ("zr_arena_super_" + std::to_string(::getpid()) + "_" + character);
   fs::remove_all(dir);
   fs::create_directories(dir);
-  // Fire held from the start; the meter starts full and is released at 1 s.
+  // Fire held from the start; the meter starts full and is released at 1 s. Once the
+  // meter may charge again the player walks a few steps into the arena, where an enemy
+  // or the open dummy is always in sight, whatever became of the fight meanwhile.
   std::ofstream(dir / "input.json") << R"([{"t":0.1,"button":"Shoot","down":true},{"t":1.0,"click":")"
-                                    << kReleaseButton << R"("}])";
+                                    << kReleaseButton << R"("},)"
+                                    << R"({"t":11.1,"touch":{"id":0,"phase":"began","x":200,"y":500}},)"
+                                    << R"({"t":11.15,"touch":{"id":0,"phase":"moved","x":300,"y":530}},)"
+                                    << R"({"t":12.3,"touch":{"id":0,"phase":"ended","x":300,"y":530}}])";
   const int rc = RunZedrush({"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds),
                              "--pref", "CHARACTER_SELECTED=" + character, "--data-dir", (dir / "data").string(),
                              "--input", (dir / "input.json").string(), "--dump", (dir / "dump.json").string(),
@@ -41,24 +50,30 @@ nlohmann::json PlayArena(const std::string& character, double seconds) {
 TEST(ArenaSuperWeapons, EveryCharacterReleasesItsOwnSuperWeaponAndTheMeterFillsAgainByFighting) {
   for (const super_test::CastMember& c : super_test::kCast) {
     SCOPED_TRACE(c.character);
-    // Past the ten seconds in which a released meter does not charge.
-    const nlohmann::json dump = PlayArena(c.character, 14.0);
+    // Past the ten seconds in which a released meter does not charge, and some fighting after.
+    const nlohmann::json dump = PlayArena(c.character, 16.0);
     ASSERT_TRUE(dump.is_object());
 
     double released_at = -1.0;
     int damage_after = 0;
     int healed = 0;
+    std::vector<std::pair<double, float>> landed;
     for (const auto& e : dump["events"]) {
       if (e["name"] == "SuperWeaponActivate") {
         EXPECT_EQ(e["arguments"][0], 0) << "player one's slot";
         released_at = e["game_time"].get<double>();
       }
-      if (released_at >= 0.0 && e["name"] == "Dmg") ++damage_after;
+      if (released_at >= 0.0 && e["name"] == "Dmg") {
+        ++damage_after;
+        landed.emplace_back(e["game_time"].get<double>(), e["arguments"][0].get<float>());
+      }
       if (e["name"] == "TxG") ++healed;
     }
     ASSERT_GE(released_at, 0.0) << "no release";
     EXPECT_GT(damage_after, 0);
-    if (std::string(c.character) == "ZELTA") EXPECT_EQ(healed, 1) << "the wave heals its owner";
+    if (std::string(c.character) == "ZELTA") {
+      EXPECT_EQ(healed, 1) << "the wave heals its owner";
+    }
 
     // A pooled object is in the dump once the release has taken it from its pool; the
     // knives are always there and must be out and circling.
@@ -72,8 +87,20 @@ TEST(ArenaSuperWeapons, EveryCharacterReleasesItsOwnSuperWeaponAndTheMeterFillsA
     EXPECT_TRUE(spawned) << c.shows;
     ASSERT_NE(meter, nullptr);
     const auto& charge = (*meter)["components"]["SuperWeaponActivate"];
-    EXPECT_GT(charge["m_curr_damage"].get<float>(), 0.0f) << "fighting charged the meter again";
-    EXPECT_LT(charge["m_curr_damage"].get<float>(), charge["m_max_damage"].get<float>());
+    const float curr = charge["m_curr_damage"].get<float>();
+    const float full = charge["m_max_damage"].get<float>();
+    // The meter holds exactly the damage landed once the lock was over (the frame in
+    // which it ends may fall either side), none of what landed during it.
+    float surely_after = 0.0f, maybe_after = 0.0f;
+    for (const auto& [time, amount] : landed) {
+      if (time > released_at + SuperWeaponActivate::kLockSeconds + 1.0 / 30.0) surely_after += amount;
+      if (time > released_at + SuperWeaponActivate::kLockSeconds - 1.0 / 30.0) maybe_after += amount;
+    }
+    EXPECT_GT(surely_after, 0.0f) << "no fighting after the lock";
+    EXPECT_GT(curr, 0.0f) << "fighting charged the meter again";
+    EXPECT_GE(curr, std::min(surely_after, full) - 0.5f);
+    EXPECT_LE(curr, std::min(maybe_after, full) + 0.5f);
+    EXPECT_LT(curr, full);
   }
 }
 
