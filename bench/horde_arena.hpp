@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,13 @@ double SecondsPerFrame(int frames, Fn&& step) {
   for (int i = 0; i < frames; ++i) step();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return took.count() / frames;
+}
+
+// The machine's load over the last 1, 5 and 15 minutes: timings taken on a shared
+// machine say little without it.
+inline void PrintLoadAverage(const char* when) {
+  double load[3] = {};
+  if (getloadavg(load, 3) == 3) std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
 }
 
 inline double Median(std::vector<double> values) {
