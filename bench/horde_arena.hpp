@@ -5,10 +5,10 @@
 // player bullets kept in flight (each one fired again from a player once the game
 // has spent it). `RawCopy()` gives the same level on the libraries alone.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,13 +40,19 @@ namespace zr {
 
 inline constexpr float kHordeStep = 0.02f;
 
-// Seconds of `frames` calls of `step`, per frame.
+// CPU seconds this thread spent on `frames` calls of `step`, per frame. The game and
+// the raw loop both run on this one thread; on a machine shared with other work, the
+// time spent waiting for a core is not the frame's cost, so it is left out.
 template <class Fn>
 double SecondsPerFrame(int frames, Fn&& step) {
-  const auto start = std::chrono::steady_clock::now();
+  auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  const double start = now();
   for (int i = 0; i < frames; ++i) step();
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count() / frames;
+  return (now() - start) / frames;
 }
 
 // The machine's load over the last 1, 5 and 15 minutes: timings taken on a shared
