@@ -32,7 +32,7 @@ for scene in $(ls assets/Scenes/level_*.json 2>/dev/null | xargs -n1 basename | 
       code=$?
       line=$(grep -a "autoplay: $scene " "$data/zedrush.log" 2>/dev/null | tail -1)
       result=lost
-      case "$line" in *" won,"*) result=won ;; esac
+      case "$line" in *"autoplay: $scene won,"*) result=won ;; esac
       game=$(sed -n 's/.*game time \([0-9.]*\) s.*/\1/p' <<<"$line")
       deaths=$(sed -n 's/.*deaths \([0-9]*\).*/\1/p' <<<"$line")
       kills=$(sed -n 's/.*kills \([0-9]*\).*/\1/p' <<<"$line")

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundations/constants.hpp"
+#include "foundations/contact_damage.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "level/chests_weapon.hpp"
@@ -24,10 +25,10 @@
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
+#include "player/buff_effect.hpp"
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
 #include "weapons/hazards/mine.hpp"
-#include "weapons/hazards/saw_move.hpp"
 
 namespace zr {
 namespace {
@@ -82,6 +83,7 @@ AutoplayPilot::~AutoplayPilot() {
 
 void AutoplayPilot::OnSceneLoaded() {
   m_drivers = {};
+  m_coins_out_of_reach.clear();
   m_level = Engine::Current().ActiveScene().Name();
   Messenger::RemoveListener(GameEvents::KILL.name, this);
   Messenger::RemoveListener(GameEvents::SUPER_WEAPON_FULL.name, this);
@@ -146,6 +148,16 @@ bool AutoplayPilot::ClickPanels() {
   return true;
 }
 
+std::vector<Vector2> AutoplayPilot::Hazards() {
+  std::vector<Vector2> hazards;
+  for (Mine* mine : Engine::Current().FindObjectsOfType<Mine>()) hazards.push_back(Flat(*mine->GetObject()));
+  // Saws and spikes: whatever hurts on contact.
+  for (ContactDamage* harm : Engine::Current().FindObjectsOfType<ContactDamage>()) {
+    hazards.push_back(Flat(*harm->GetObject()));
+  }
+  return hazards;
+}
+
 AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
   Engine& engine = Engine::Current();
   AutoplayPlanner::View view;
@@ -153,10 +165,21 @@ AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
   for (Object* enemy : engine.FindAllWithTag("Enemy")) {
     if (!enemy->ActiveInHierarchy()) continue;
     const Vector2 p = Flat(*enemy);
-    view.enemies.push_back({p, InSight(self, p)});
+    // Bullets fly from chest to chest, not along the floor: a bench between the feet
+    // and the gun blocks the shot, not the view.
+    view.enemies.push_back({p, InSight(self + kChest, p + kChest)});
   }
-  for (MoneyBonus* coin : engine.FindObjectsOfType<MoneyBonus>()) {
-    view.coins.push_back({Flat(*coin->GetObject()), true});
+  // Pickups lying about are worth the same detour as coins.
+  std::vector<Vector2> loot;
+  for (MoneyBonus* coin : engine.FindObjectsOfType<MoneyBonus>()) loot.push_back(Flat(*coin->GetObject()));
+  for (BuffEffect* pickup : engine.FindObjectsOfType<BuffEffect>()) loot.push_back(Flat(*pickup->GetObject()));
+  // Loot lying on spikes or by a mine is not worth the bites.
+  const std::vector<Vector2> hazards = Hazards();
+  for (const Vector2& p : loot) {
+    bool skip = false;
+    for (const Vector2& spot : m_coins_out_of_reach) skip |= Vector2::Distance(p, spot) < kOutOfReach;
+    for (const Vector2& h : hazards) skip |= Vector2::Distance(p, h) < AutoplayPlanner::kHazardClearance;
+    if (!skip) view.coins.push_back({p, true});
   }
   for (SafeWithMoney* safe : engine.FindObjectsOfType<SafeWithMoney>()) {
     if (!safe->IsTake()) view.openables.push_back({Flat(*safe->GetObject()), true});
@@ -194,10 +217,16 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     driver.next_plan = now + kReplanInterval;
   }
 
-  std::vector<Vector2> hazards;
-  for (Mine* mine : Engine::Current().FindObjectsOfType<Mine>()) hazards.push_back(Flat(*mine->GetObject()));
-  for (SawMove* saw : Engine::Current().FindObjectsOfType<SawMove>()) hazards.push_back(Flat(*saw->GetObject()));
-  Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, hazards) : Vector2{};
+  if (plan.goal == AutoplayPlanner::Goal::Coin) {
+    if (Vector2::Distance(plan.destination, driver.coin) >= kOutOfReach) {
+      driver.coin = plan.destination;
+      driver.coin_since = now;
+    } else if (now - driver.coin_since > kCoinTimeout) {
+      m_coins_out_of_reach.push_back(driver.coin);
+    }
+  }
+
+  Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, Hazards()) : Vector2{};
 
   // Stuck against something the mesh does not know (a barrier, a car): a sideways
   // detour, to the other side each time it happens again.
@@ -216,7 +245,7 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   input.SetGamepadAxis(player, "leftx", step.x);
   input.SetGamepadAxis(player, "lefty", -step.y);  // the controller's y points down
 
-  if (plan.shoot_at) Aim(player, *plan.shoot_at);
+  if (plan.shoot_at) Aim(player, *plan.shoot_at + kChest);
   Fire(player, plan.shoot_at.has_value(), driver);
   SwitchWhenDry(player, driver);
   input.SetGamepadButton(player, "y", plan.shoot_at && m_super_ready);

@@ -29,6 +29,13 @@ class AutoplayPilot : public EngineModule {
   // Standing still this long on a walk means stuck: pick the next corner by a nudge.
   static constexpr double kStuckTime = 1.0;
   static constexpr double kDetourTime = 0.8;
+  // A coin still not taken after this long on the way to it (one lying against a tree
+  // trunk or a bench, out of reach of the body) is left where it lies: coins this near
+  // its spot are no longer looked at.
+  static constexpr double kCoinTimeout = 5.0;
+  static constexpr float kOutOfReach = 0.5f;
+  // Where on a body the bot aims: the middle of a character two units tall.
+  static constexpr Vector2 kChest{0.0f, 1.0f};
 
   // Drives as many players as the run asked for (--autoplay-players).
   AutoplayPilot();
@@ -52,6 +59,8 @@ class AutoplayPilot : public EngineModule {
     double detour_until = 0.0;
     float detour_side = 1.0f;
     bool switch_down = false;
+    Vector2 coin;
+    double coin_since = 0.0;
   };
 
   bool ClickPanels();
@@ -61,6 +70,8 @@ class AutoplayPilot : public EngineModule {
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
   AutoplayPlanner::View Look(Vector2 self) const;
+  // Where the mines, saws and spikes are now.
+  static std::vector<Vector2> Hazards();
   void ReportWin();
   // One log line with the result: "won" or "not won", game time, deaths, kills, money.
   void LogResult(const std::string& outcome) const;
@@ -72,6 +83,7 @@ class AutoplayPilot : public EngineModule {
   double m_won_at = -1.0;
   bool m_activate_down = false;
   bool m_super_ready = false;
+  std::vector<Vector2> m_coins_out_of_reach;
   int m_kills = 0;
   int m_deaths = 0;
   std::string m_level;

@@ -35,6 +35,6 @@ void HalfLivesRun::OnHealthChanged(float current) {
   m_is_activate = true;
 }
 
-void HalfLivesRun::Describe(Fields<HalfLivesRun>& f) { f("m_is_activate", &HalfLivesRun::m_is_activate); }
+void HalfLivesRun::Describe(Fields<HalfLivesRun>& f) { f("m_is_activate", &HalfLivesRun::m_is_activate, DumpOnly); }
 
 }  // namespace zr

@@ -26,7 +26,6 @@ void DamageBox::Describe(Fields<DamageBox>& f) {
    ("m_pierce_armor", &DamageBox::m_pierce_armor)
    ("m_object_damage", &DamageBox::m_object_damage)
    ("m_type_damage", &DamageBox::m_type_damage)
-   ("m_life_steal", &DamageBox::m_life_steal)
    ("m_is_critical_damage", &DamageBox::m_is_critical_damage)
    ("m_from_object", &DamageBox::m_from_object)
    ("m_type_wepon", &DamageBox::m_type_wepon);

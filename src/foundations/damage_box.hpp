@@ -26,9 +26,6 @@ class DamageBox {
   void SetObjectDamage(ObjectDamageSide side) { m_object_damage = side; }
   TypeDamage GetTypeDamage() const { return m_type_damage; }
   void SetTypeDamage(TypeDamage type) { m_type_damage = type; }
-  // Reserved: copied along, read by no receiver.
-  float LifeSteal() const { return m_life_steal; }
-  void SetLifeSteal(float life_steal) { m_life_steal = life_steal; }
   bool IsCriticalDamage() const { return m_is_critical_damage; }
   void SetIsCriticalDamage(bool critical) { m_is_critical_damage = critical; }
   Object* FromObject() const { return m_from_object.Get(); }
@@ -54,7 +51,6 @@ class DamageBox {
   float m_pierce_armor = 0.0f;
   ObjectDamageSide m_object_damage = ObjectDamageSide::NONE;
   TypeDamage m_type_damage = TypeDamage::NONE;
-  float m_life_steal = 0.0f;
   bool m_is_critical_damage = false;
   Ref<Object> m_from_object;
   TypeWeapon m_type_wepon = TypeWeapon::RIFLE;

@@ -25,16 +25,16 @@ int GetLayerMask::MaskOf(int layer) {
 }
 
 void GetLayerMask::Describe(Fields<GetLayerMask>& f) {
-  f("m_default", &GetLayerMask::m_default)
-   ("m_player", &GetLayerMask::m_player)
-   ("m_static_environment", &GetLayerMask::m_static_environment)
-   ("m_moving_platforms", &GetLayerMask::m_moving_platforms)
-   ("m_enemy", &GetLayerMask::m_enemy)
-   ("m_ragdool", &GetLayerMask::m_ragdool)
-   ("m_waypoint", &GetLayerMask::m_waypoint)
-   ("m_waypoint_fly", &GetLayerMask::m_waypoint_fly)
-   ("m_bullet_collider", &GetLayerMask::m_bullet_collider)
-   ("m_bullet_player", &GetLayerMask::m_bullet_player);
+  f("m_default", &GetLayerMask::m_default, DumpOnly)
+   ("m_player", &GetLayerMask::m_player, DumpOnly)
+   ("m_static_environment", &GetLayerMask::m_static_environment, DumpOnly)
+   ("m_moving_platforms", &GetLayerMask::m_moving_platforms, DumpOnly)
+   ("m_enemy", &GetLayerMask::m_enemy, DumpOnly)
+   ("m_ragdool", &GetLayerMask::m_ragdool, DumpOnly)
+   ("m_waypoint", &GetLayerMask::m_waypoint, DumpOnly)
+   ("m_waypoint_fly", &GetLayerMask::m_waypoint_fly, DumpOnly)
+   ("m_bullet_collider", &GetLayerMask::m_bullet_collider, DumpOnly)
+   ("m_bullet_player", &GetLayerMask::m_bullet_player, DumpOnly);
 }
 
 }  // namespace zr

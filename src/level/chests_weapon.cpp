@@ -62,8 +62,8 @@ void ChestsWeapon::Describe(Fields<ChestsWeapon>& f) {
   f("m_weapon_item", &ChestsWeapon::m_weapon_item)
    ("m_sprite_open", &ChestsWeapon::m_sprite_open)
    ("m_sprite_close", &ChestsWeapon::m_sprite_close)
-   ("m_is_activate", &ChestsWeapon::m_is_activate)
-   ("m_is_take", &ChestsWeapon::m_is_take)
+   ("m_is_activate", &ChestsWeapon::m_is_activate, DumpOnly)
+   ("m_is_take", &ChestsWeapon::m_is_take, DumpOnly)
    ("m_sound_chest_open", &ChestsWeapon::m_sound_chest_open);
 }
 

@@ -50,6 +50,6 @@ void ManagerMoney::Show() const {
   if (m_text_money) m_text_money->SetText(std::to_string(m_money));
 }
 
-void ManagerMoney::Describe(Fields<ManagerMoney>& f) { f("m_money", &ManagerMoney::m_money); }
+void ManagerMoney::Describe(Fields<ManagerMoney>& f) { f("m_money", &ManagerMoney::m_money, DumpOnly); }
 
 }  // namespace zr

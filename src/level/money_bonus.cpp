@@ -61,7 +61,7 @@ void MoneyBonus::Collect() {
 }
 
 void MoneyBonus::Describe(Fields<MoneyBonus>& f) {
-  f("m_is_activate", &MoneyBonus::m_is_activate)
+  f("m_is_activate", &MoneyBonus::m_is_activate, DumpOnly)
    ("m_money", &MoneyBonus::m_money)
    ("m_shine", &MoneyBonus::m_shine)
    ("m_sound_money", &MoneyBonus::m_sound_money)

@@ -70,9 +70,9 @@ void SafeWithMoney::Describe(Fields<SafeWithMoney>& f) {
    ("m_is_x2", &SafeWithMoney::m_is_x2)
    ("m_sprite_open", &SafeWithMoney::m_sprite_open)
    ("m_sprite_close", &SafeWithMoney::m_sprite_close)
-   ("m_is_activate", &SafeWithMoney::m_is_activate)
+   ("m_is_activate", &SafeWithMoney::m_is_activate, DumpOnly)
    ("m_sound_chest_open", &SafeWithMoney::m_sound_chest_open)
-   ("m_is_take", &SafeWithMoney::m_is_take);
+   ("m_is_take", &SafeWithMoney::m_is_take, DumpOnly);
 }
 
 }  // namespace zr

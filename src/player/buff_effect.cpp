@@ -33,9 +33,9 @@ void BuffEffect::destroy_object() { SimplePool::Despawn(GetObject()); }
 void BuffEffect::Describe(Fields<BuffEffect>& f) {
   f("m_buff", &BuffEffect::m_buff)
    ("m_sound", &BuffEffect::m_sound)
-   ("m_is_activate", &BuffEffect::m_is_activate)
-   ("m_shine", &BuffEffect::m_shine)
-   .Method("destroy_object", &BuffEffect::destroy_object);
+   ("m_is_activate", &BuffEffect::m_is_activate, DumpOnly)
+   ("m_shine", &BuffEffect::m_shine);
+  f.Method("destroy_object", &BuffEffect::destroy_object);
 }
 
 }  // namespace zr

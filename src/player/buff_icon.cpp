@@ -69,7 +69,8 @@ void BuffIcon::ShowImages(bool show) {
 }
 
 void BuffIcon::Describe(Fields<BuffIcon>& f) {
-  f("m_curr_buff", &BuffIcon::m_curr_buff)("m_state", &BuffIcon::m_state);
+  f("m_curr_buff", &BuffIcon::m_curr_buff, DumpOnly)
+   ("m_state", &BuffIcon::m_state, DumpOnly);
 }
 
 }  // namespace zr

@@ -35,6 +35,9 @@ void MoneyBuff::SetMultiplier(bool active) const {
   }
 }
 
-void MoneyBuff::Describe(Fields<MoneyBuff>& f) { f.Base<Buff>()("m_type_money", &MoneyBuff::m_type_money); }
+void MoneyBuff::Describe(Fields<MoneyBuff>& f) {
+  f.Base<Buff>();
+  f("m_type_money", &MoneyBuff::m_type_money);
+}
 
 }  // namespace zr

@@ -158,7 +158,7 @@ void PlayerStat::Describe(Fields<PlayerStat>& f) {
    ("m_pierce_armor", &PlayerStat::m_pierce_armor)
    ("m_damage_arm", &PlayerStat::m_damage_arm)
    ("m_is_immortal", &PlayerStat::m_is_immortal)
-   ("m_is_dead", &PlayerStat::m_is_dead)
+   ("m_is_dead", &PlayerStat::m_is_dead, DumpOnly)
    ("m_is_sound", &PlayerStat::m_is_sound)
    ("m_blood", &PlayerStat::m_blood)
    ("m_decals_blood", &PlayerStat::m_decals_blood)

@@ -50,7 +50,7 @@ Routine TrainingDummy::Flash() {
 
 void TrainingDummy::Describe(Fields<TrainingDummy>& f) {
   f("m_hits", &TrainingDummy::m_hits)
-   ("m_damage_taken", &TrainingDummy::m_damage_taken)
+   ("m_damage_taken", &TrainingDummy::m_damage_taken, DumpOnly)
    ("m_flash_color", &TrainingDummy::m_flash_color);
 }
 

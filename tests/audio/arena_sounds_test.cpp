@@ -1,37 +1,23 @@
 // What a player hears in the test arena, from the real program's dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
 
 // The sounds started in `seconds` of the arena under this input.
 nlohmann::json ArenaSoundsFor(const std::string& input, double seconds) {
-  const fs::path dir = fs::temp_directory_path() / ("zr_arena_sounds_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "input.json") << input;
-  const int rc = RunZedrush({"--headless", "--scene", "arena", "--desktop", "--seconds", std::to_string(seconds),
-                             "--data-dir", (dir / "data").string(), "--input", (dir / "input.json").string(),
-                             "--dump", (dir / "dump.json").string(), "--seed", "3"});
-  EXPECT_EQ(rc, 0);
-  const auto text = ReadTextFile((dir / "dump.json").string());
-  fs::remove_all(dir);
-  if (rc != 0 || !text) return nlohmann::json::array();
-  return nlohmann::json::parse(*text)["sounds"];
+  const ScratchDir dir("zr_arena_sounds");
+  const nlohmann::json dump = RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds",
+                                               std::to_string(seconds), "--input", dir.Write("input.json", input),
+                                               "--seed", "3"});
+  return dump.contains("sounds") ? dump["sounds"] : nlohmann::json::array();
 }
 
 TEST(ArenaSounds, HoldingFirePlaysGunShotsOverTheLevelMusic) {

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -19,20 +14,9 @@ namespace {
 // The built-in player plays whole levels in the real program, headless.
 class AutoplayRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_autoplay_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   nlohmann::json Run(std::vector<std::string> args, double seconds) {
-    args.insert(args.end(), {"--headless", "--autoplay", "--seed", "5", "--seconds", std::to_string(seconds),
-                             "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.json").string()});
-    EXPECT_EQ(RunZedrush(args), 0);
-    const auto text = ReadTextFile((dir / "dump.json").string());
-    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    args.insert(args.end(), {"--headless", "--autoplay", "--seed", "5", "--seconds", std::to_string(seconds)});
+    return RunForDump(dir, args);
   }
   static int Events(const nlohmann::json& dump, const std::string& name) {
     int n = 0;
@@ -41,7 +25,7 @@ class AutoplayRun : public ::testing::Test {
   }
   std::string Log() const { return ReadTextFile((dir / "data" / "zedrush.log").string()).value_or(""); }
 
-  fs::path dir;
+  ScratchDir dir{"zr_autoplay"};
 };
 
 TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwo) {

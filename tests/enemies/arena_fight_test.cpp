@@ -1,16 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -18,30 +10,17 @@ namespace {
 // The arena played by the real program: the walker placed in front of the player.
 class ArenaFightTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_fight_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // The dump after `seconds` of the arena under this input; objects by path.
   nlohmann::json Run(const std::string& input, double seconds) {
-    std::ofstream(dir / "input.json") << input;
-    EXPECT_EQ(RunZedrush({"--headless", "--scene", "arena", "--desktop", "--seconds", std::to_string(seconds),
-                          "--data-dir", (dir / "data").string(), "--input", (dir / "input.json").string(), "--dump",
-                          (dir / "dump.json").string(), "--seed", "3"}),
-              0);
+    nlohmann::json dump = RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds",
+                                           std::to_string(seconds), "--input", dir.Write("input.json", input),
+                                           "--seed", "3"});
     nlohmann::json by_path = nlohmann::json::object();
-    const auto text = ReadTextFile((dir / "dump.json").string());
-    if (!text) return by_path;
-    const nlohmann::json dump = nlohmann::json::parse(*text);
     for (const auto& o : dump["objects"]) by_path[o["path"].get<std::string>()] = o;
     return by_path;
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_fight"};
 };
 
 constexpr const char* kWalker = "Goal/Enemy/WalkerFront";
@@ -75,9 +54,7 @@ TEST_F(ArenaFightTest, ThePlayerTakesHitsKillsTheWalkerAndPicksUpItsCoins) {
   EXPECT_GT(money, 0);
   EXPECT_EQ(objects["LevelUI/Panel/TextMoney"]["components"]["Text"]["m_text"], std::to_string(money));
   // Leaving the scene stores the level's money.
-  const auto saved = ReadTextFile((dir / "data" / "saved_state.json").string());
-  ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(nlohmann::json::parse(*saved)["MONEY"].get<int>(), money);
+  EXPECT_EQ(dir.ReadJson("data/saved_state.json")["MONEY"], money);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "enemies/enemy_stat.hpp"
@@ -25,6 +24,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "player/player_stat.hpp"
 #include "../support/game_test_helpers.hpp"
+#include "../support/program_run.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {
@@ -377,16 +377,9 @@ class MercenaryTest : public NpcYard {
  protected:
   void SetUp() override {
     NpcYard::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("zr_mercenary_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    SavedState::Store().Open(dir.string());
+    SavedState::Store().Open(dir.Path().string());
   }
-  void TearDown() override {
-    NpcYard::TearDown();
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
+  ScratchDir dir{"zr_mercenary"};
 };
 
 TEST_F(MercenaryTest, AFoundMercenaryIsOwnedOnceSavedAtOnceAndAbsentOnLaterVisits) {

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <map>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "platform/core/time.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -188,12 +187,9 @@ TEST(ContactDamageTest, EnemiesGetTwentyTimesThePacketAndEveryoneIsKnockedAway) 
 }
 
 TEST(ContactDamageTest, TheRunnerShowsTheEnemyPacketAndTheKnockBack) {
-  const std::string dump = ::testing::TempDir() + "damage_contact_dump.json";
-  const std::string command = std::string(ZR_BINARY) + " --headless --scene-file " + ZR_FIXTURE_DIR +
-                              "/damage_contact.json --seconds 1 --log-level error --dump " + dump;
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(dump);
-  const nlohmann::json d = nlohmann::json::parse(in);
+  const ScratchDir dir("zr_damage_contact");
+  nlohmann::json d = RunForDump(dir, {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/damage_contact.json",
+                                      "--seconds", "1"});
   std::map<std::string, nlohmann::json> objects;
   for (const auto& o : d["objects"]) objects[o["path"].get<std::string>()] = o;
   const nlohmann::json& contact = objects.at("Spikes")["components"]["ContactDamage"];

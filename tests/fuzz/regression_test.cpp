@@ -10,7 +10,7 @@
 #include "fuzz_loaders.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
+#include "../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ TEST(LoaderRegressionTest, EachOnceFatalInputLoadsWithAnErrorNamingFileAndPlace)
        {"FuzzInput.json: at /objects/0/children/0/children/0/", "nested deeper than 128 levels"}},
       {Loader::Scene, "scene/coins_without_end.json",
        {"/objects/0/components/0/m_max_bronze: the value 100000 is outside 0 to 50; limited to 50"}},
-      {Loader::Item, "item/count_beyond_int.json", {"FuzzInput.json: /m_count: the number 10000000000", "out of range"}},
+      {Loader::Item, "item/cost_beyond_int.json", {"FuzzInput.json: /m_cost: the number 10000000000", "out of range"}},
       {Loader::Animator, "animator/string_for_number.json",
        {"FuzzInput.json: /states/Idle/tracks/0/property: expected one of",
         "FuzzInput.json: /states/Idle/tracks/1/keys/0/time: expected a number"}},
@@ -62,11 +62,10 @@ TEST(LoaderRegressionTest, EachOnceFatalInputLoadsWithAnErrorNamingFileAndPlace)
 }
 
 TEST(LoaderRegressionTest, ABadTimelineOrPrefIsExitTwoBeforeAnythingRuns) {
-  const fs::path data = fs::temp_directory_path() / ("zr_regression_" + std::to_string(::getpid()));
-  fs::create_directories(data);
+  const ScratchDir data("zr_regression");
   auto run = [&](std::vector<std::string> extra) {
     std::vector<std::string> args = {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json",
-                                     "--frames", "2", "--data-dir", data.string()};
+                                     "--frames", "2", "--data-dir", data.Path().string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunZedrush(args);
   };
@@ -89,7 +88,6 @@ TEST(LoaderRegressionTest, ABadTimelineOrPrefIsExitTwoBeforeAnythingRuns) {
   }
   // None of them reached the store: the next start finds it as it was.
   EXPECT_FALSE(fs::exists(data / "saved_state.json.tmp"));
-  fs::remove_all(data);
 }
 
 }  // namespace

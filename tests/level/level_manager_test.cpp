@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +28,7 @@
 #include "ui/panels/panel_pause.hpp"
 #include "ui/panels/panel_respawn_player.hpp"
 #include "../support/game_test_helpers.hpp"
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -77,6 +77,8 @@ class LevelFlow : public ::testing::Test {
   bool GameOverShown() const { return level->GetObject()->Find("Canvas/PanelGameOver/ImageFade")->ActiveSelf(); }
   bool RespawnShown(const char* panel) const { return Find<PanelRespawnPlayer>(panel)->isActivePanel(); }
 
+  // Outlives the engine, which writes the saved state when it goes.
+  ScratchDir scratch{"zr_level_flow"};
   std::unique_ptr<Engine> engine;
   std::filesystem::path data_dir;
   LevelManager* level = nullptr;
@@ -112,9 +114,7 @@ TEST_F(LevelFlow, DeathsLeadToRespawnOffersOrTheGameOver) {
 }
 
 TEST_F(LevelFlow, AWonLevelIgnoresLaterDeathsAndGoesOn) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zr_level_flow_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  data_dir = dir;
+  data_dir = scratch / "data";
   Open("level_5");
   SavedGame::SetProgressLevel(5);
   Messenger::Broadcast(GameEvents::NEXT_LEVEL);
@@ -125,14 +125,13 @@ TEST_F(LevelFlow, AWonLevelIgnoresLaterDeathsAndGoesOn) {
   EXPECT_TRUE(level->IsNextLevel());
   // The banner's stay is over: the progress is on disk before the screen fades out.
   EXPECT_EQ(SavedGame::ProgressLevel(), 6);
-  std::ifstream file(dir / SavedStateStore::kFileName);
+  std::ifstream file(data_dir / SavedStateStore::kFileName);
   const nlohmann::json on_disk = nlohmann::json::parse(file, nullptr, false);
   EXPECT_EQ(on_disk.value(Constants::PROGRESSLEVEL, 0), 6);
   RunReal(1.5f);
   ASSERT_EQ(requested, std::vector<std::string>{"SelectCharacter"});
   EXPECT_EQ(NextLoadScene::Get()->NextScene(), "level_6");
   engine.reset();
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(LevelFlow, WinningAdvancesProgressOnlyFromTheFurthestLevel) {

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -23,22 +16,10 @@ constexpr const char* kHud = "Level/Canvas/PanelPlayerOne/HudPlayerOne/";
 // Levels played by the real program: scripted input in, the state dump out.
 class LevelRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_level_run_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   nlohmann::json Run(std::vector<std::string> args, const std::string& input, double seconds) {
-    std::ofstream(dir / "input.json") << input;
-    for (const char* a : {"--headless", "--seed", "3"}) args.emplace_back(a);
-    args.insert(args.end(), {"--seconds", std::to_string(seconds), "--data-dir", (dir / "data").string(), "--input",
-                             (dir / "input.json").string(), "--dump", (dir / "dump.json").string()});
-    EXPECT_EQ(RunZedrush(args), 0);
-    const auto text = ReadTextFile((dir / "dump.json").string());
-    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    args.insert(args.end(), {"--headless", "--seed", "3", "--seconds", std::to_string(seconds), "--input",
+                             dir.Write("input.json", input)});
+    return RunForDump(dir, args);
   }
   static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"]) {
@@ -56,7 +37,7 @@ class LevelRun : public ::testing::Test {
     return o ? (*o)["components"]["Image"]["m_fill_amount"].get<float>() : -1.0f;
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_level_run"};
 };
 
 TEST_F(LevelRun, TheTestLevelIsWonWithTheFireButtonHeld) {

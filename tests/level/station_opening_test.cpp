@@ -1,16 +1,14 @@
 // The station level's opening, played by the runner: the player walks into the
 // passage, the scene plays through and hands the level back with the boss hunting.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -21,16 +19,9 @@ class StationOpening : public ::testing::Test {
     // Walks in (the mission panel closed with play), waits for the scene, then walks back
     // out through the trigger and in again.
     // Each test runs in a process of its own (and side by side): each plays in its own folder.
-    const std::filesystem::path dir =
-        std::filesystem::path(::testing::TempDir()) / ("station_opening_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string out = (dir / "dump.json").string();
-    const std::string command = std::string(ZR_BINARY) + " --headless --scene level_2 --desktop --seed 7 --input " +
-                                ZR_FIXTURE_DIR + "/level_2_opening_input.json --seconds 26.7 --log-level error" +
-                                " --data-dir " + dir.string() + " --dump " + out;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(out);
-    dump = nlohmann::json::parse(in);
+    const ScratchDir dir("zr_station_opening");
+    dump = RunForDump(dir, {"--headless", "--scene", "level_2", "--desktop", "--seed", "7", "--input",
+                            std::string(ZR_FIXTURE_DIR) + "/level_2_opening_input.json", "--seconds", "26.7"});
     for (const auto& o : dump["objects"]) objects[o["path"].get<std::string>()] = o;
   }
   static nlohmann::json Component(const std::string& path, const std::string& type) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,26 +22,20 @@
 #include "services/gdpr_manager.hpp"
 #include "services/trigger_analytic.hpp"
 #include "ui/panels/panel_gdpr.hpp"
+#include "../support/program_run.hpp"
 #include "../ui/panel_test_support.hpp"
 
 namespace zr {
 namespace {
 
-namespace fs = std::filesystem;
-
 class AdvertsTest : public test::PanelWorld {
  protected:
   void SetUp() override {
     PanelWorld::SetUp();
-    dir = fs::temp_directory_path() / ("zr-adverts-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    SavedState::Store().Open(dir.string());
+    SavedState::Store().Open(dir.Path().string());
     engine.ActiveScene().SetName("level_3");
     AppAnalytics::Instance();  // made early in the game, by the first scene
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<nlohmann::json> AnalyticsLines() const {
     std::vector<nlohmann::json> lines;
@@ -59,7 +50,7 @@ class AdvertsTest : public test::PanelWorld {
     return false;
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_adverts"};
 };
 
 TEST_F(AdvertsTest, EarnedClosedEarlyAndNotReady) {
@@ -141,7 +132,7 @@ TEST_F(AdvertsTest, ARewardNeverRunsOnceItsSceneWasLeft) {
 TEST_F(AdvertsTest, BothNetworksGetTheConsentAnswer) {
   for (int declined : {0, 1}) {
     Engine run;
-    SavedState::Store().Open(dir.string());
+    SavedState::Store().Open(dir.Path().string());
     SavedGame::SetConsentSdkResult(declined);
     ADS_manager* ads = ADS_manager::Instance();
     test::Step(run, static_cast<int>(5.1f / Time::kFixedDeltaTime));

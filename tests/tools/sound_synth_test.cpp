@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,8 +15,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/resources.hpp"
+#include "../support/program_run.hpp"
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace zr {
@@ -34,38 +31,14 @@ double PeakDb(const AudioClip& clip) {
 
 class SoundSynthTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_sound_synth_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string Write(const std::string& name, const std::string& text) const {
-    const std::string file = (dir / name).string();
-    std::ofstream(file) << text;
-    return file;
-  }
+  std::string Write(const std::string& name, const std::string& text) const { return dir.Write(name, text); }
 
   // Runs the tool on one recipe (no shell); its error output is kept in `errors`.
   int Render(const std::string& recipe, const std::string& output) {
     const std::string err_file = (dir / "stderr.txt").string();
-    std::vector<std::string> args = {ZR_SOUND_SYNTH, recipe, "-o", output};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, ZR_SOUND_SYNTH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int rc = RunProgram(ZR_SOUND_SYNTH, {recipe, "-o", output}, err_file);
     errors = ReadTextFile(err_file).value_or("");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return rc;
   }
 
   static std::string Bytes(const std::string& file) {
@@ -73,7 +46,7 @@ class SoundSynthTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path dir;
+  ScratchDir dir{"zr_sound_synth"};
   std::string errors;
 };
 

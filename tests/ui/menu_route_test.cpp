@@ -2,27 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
 
-nlohmann::json RunGame(const std::string& name, const std::string& flags) {
-  const std::string dir = ::testing::TempDir() + "menu_route_" + name;
-  const std::string out = dir + "/dump.json";
-  const std::string command = "rm -rf " + dir + " && mkdir -p " + dir + " && " + std::string(ZR_BINARY) +
-                              " --headless --log-level error --data-dir " + dir + " --dump " + out + " " + flags;
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(out);
-  return nlohmann::json::parse(in, nullptr, false);
+nlohmann::json RunGame(std::vector<std::string> args) {
+  const ScratchDir dir("zr_menu_route");
+  args.insert(args.begin(), "--headless");
+  return RunForDump(dir, args);
 }
 
 TEST(MenuRoute, AFreshStartWalksThroughTheMenuTheComicAndTheLoadoutIntoTheFirstLevel) {
-  const nlohmann::json dump = RunGame("fresh", "--seconds 17 --input " + std::string(ZR_FIXTURE_DIR) + "/menu_to_level_1_input.json");
+  const nlohmann::json dump = RunGame({"--seconds", "17", "--input", std::string(ZR_FIXTURE_DIR) + "/menu_to_level_1_input.json"});
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"], "level_1");
   const nlohmann::json& saved = dump["saved_state"];
@@ -38,8 +35,8 @@ TEST(MenuRoute, AFreshStartWalksThroughTheMenuTheComicAndTheLoadoutIntoTheFirstL
 }
 
 TEST(MenuRoute, ACharacterBoughtInTheLoadoutCostsItsPriceAndPlaysTheNextLevel) {
-  const nlohmann::json dump = RunGame("buy", "--scene SelectCharacter --pref MONEY=5000 --seconds 8 --input " +
-                                             std::string(ZR_FIXTURE_DIR) + "/loadout_buy_input.json");
+  const nlohmann::json dump = RunGame({"--scene", "SelectCharacter", "--pref", "MONEY=5000", "--seconds", "8", "--input",
+                                       std::string(ZR_FIXTURE_DIR) + "/loadout_buy_input.json"});
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"], "level_1");
   EXPECT_EQ(dump["saved_state"]["MONEY"], 3500);

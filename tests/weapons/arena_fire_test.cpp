@@ -1,34 +1,21 @@
 // Holding fire in the test arena, played by the real program.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
-#include "../run_zedrush.hpp"
-
-namespace fs = std::filesystem;
+#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
 
 TEST(ArenaFire, HoldingFireSpendsEnergyOnPooledBulletsThatHitTheDummyInTheOpen) {
-  const fs::path dir = fs::temp_directory_path() / ("zr_arena_fire_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDir dir("zr_arena_fire");
   // The mouse on the open dummy's chest, then the fire key held.
-  std::ofstream(dir / "input.json") << R"([{"t":0.1,"mouse":{"x":832,"y":480}},
-                                           {"t":0.5,"key":"LeftControl","down":true}])";
-  ASSERT_EQ(RunZedrush({"--headless", "--scene", "arena", "--desktop", "--seconds", "2.5", "--data-dir",
-                        (dir / "data").string(), "--input", (dir / "input.json").string(), "--dump",
-                        (dir / "dump.json").string(), "--seed", "3"}),
-            0);
-  const nlohmann::json dump = nlohmann::json::parse(*ReadTextFile((dir / "dump.json").string()));
-  fs::remove_all(dir);
+  const std::string input = R"([{"t":0.1,"mouse":{"x":832,"y":480}},
+                                {"t":0.5,"key":"LeftControl","down":true}])";
+  nlohmann::json dump = RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds", "2.5", "--input",
+                                         dir.Write("input.json", input), "--seed", "3"});
+  ASSERT_TRUE(dump.is_object());
   int bullets = 0;
   const nlohmann::json* dummy = nullptr;
   const nlohmann::json* player = nullptr;

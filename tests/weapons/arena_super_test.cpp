@@ -2,23 +2,16 @@
 // on the touch button, the full meter released by a tap, the effect read from the dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
 #include "player/hud/super_weapon_activate.hpp"
-#include "../run_zedrush.hpp"
+#include "../support/program_run.hpp"
 #include "super_weapon_cast.hpp"
-
-namespace fs = std::filesystem;
 
 namespace zr {
 namespace {
@@ -26,25 +19,18 @@ namespace {
 constexpr const char* kReleaseButton = "Canvas/HudPlayerOne/SuperWeapon/ButtonSuperWeaponActivate";
 
 nlohmann::json PlayArena(const std::string& character, double seconds) {
-  const fs::path dir = fs::temp_directory_path() / ("zr_arena_super_" + std::to_string(::getpid()) + "_" + character);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDir dir("zr_arena_super_" + character);
   // Fire held from the start; the meter starts full and is released at 1 s. Once the
   // meter may charge again the player walks a few steps into the arena, where an enemy
   // or the open dummy is always in sight, whatever became of the fight meanwhile.
-  std::ofstream(dir / "input.json") << R"([{"t":0.1,"button":"Shoot","down":true},{"t":1.0,"click":")"
-                                    << kReleaseButton << R"("},)"
-                                    << R"({"t":11.1,"touch":{"id":0,"phase":"began","x":200,"y":500}},)"
-                                    << R"({"t":11.15,"touch":{"id":0,"phase":"moved","x":300,"y":530}},)"
-                                    << R"({"t":12.3,"touch":{"id":0,"phase":"ended","x":300,"y":530}}])";
-  const int rc = RunZedrush({"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds),
-                             "--pref", "CHARACTER_SELECTED=" + character, "--data-dir", (dir / "data").string(),
-                             "--input", (dir / "input.json").string(), "--dump", (dir / "dump.json").string(),
-                             "--seed", "5"});
-  EXPECT_EQ(rc, 0);
-  const auto text = ReadTextFile((dir / "dump.json").string());
-  fs::remove_all(dir);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
+  const std::string input = std::string(R"([{"t":0.1,"button":"Shoot","down":true},{"t":1.0,"click":")") +
+                            kReleaseButton + R"("},)" +
+                            R"({"t":11.1,"touch":{"id":0,"phase":"began","x":200,"y":500}},)" +
+                            R"({"t":11.15,"touch":{"id":0,"phase":"moved","x":300,"y":530}},)" +
+                            R"({"t":12.3,"touch":{"id":0,"phase":"ended","x":300,"y":530}}])";
+  return RunForDump(dir, {"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds), "--pref",
+                          "CHARACTER_SELECTED=" + character, "--input", dir.Write("input.json", input), "--seed",
+                          "5"});
 }
 
 TEST(ArenaSuperWeapons, EveryCharacterReleasesItsOwnSuperWeaponAndTheMeterFillsAgainByFighting) {

@@ -1,17 +1,12 @@
 #include "enemies/ai/ai_attack_clown.hpp"
 
 #include "audio/sound_manager.hpp"
-
 #include "enemies/enemy_stat.hpp"
-#include "foundations/common_functions.hpp"
-#include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
-#include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
+#include "weapons/hazards/hazard_blast.hpp"
 
 namespace zr {
 
@@ -19,10 +14,14 @@ ZR_REGISTER_CLASS(AIAttackClown);
 
 void AIAttackClown::Describe(Fields<AIAttackClown>& f) {
   f.Base<AbstractAIAttackPlayer>();
-  f("m_distance_attack", &AIAttackClown::m_distance_attack)("m_anim_explosion", &AIAttackClown::m_anim_explosion)(
-      "m_explosion_force", &AIAttackClown::m_explosion_force)("m_explosion_radius", &AIAttackClown::m_explosion_radius)(
-      "m_sound_expl", &AIAttackClown::m_sound_expl)("m_sound_clown_scream", &AIAttackClown::m_sound_clown_scream)(
-      "m_is_boom", &AIAttackClown::m_is_boom)("m_is_sound", &AIAttackClown::m_is_sound);
+  f("m_distance_attack", &AIAttackClown::m_distance_attack)
+   ("m_anim_explosion", &AIAttackClown::m_anim_explosion)
+   ("m_explosion_force", &AIAttackClown::m_explosion_force)
+   ("m_explosion_radius", &AIAttackClown::m_explosion_radius)
+   ("m_sound_expl", &AIAttackClown::m_sound_expl)
+   ("m_sound_clown_scream", &AIAttackClown::m_sound_clown_scream)
+   ("m_is_boom", &AIAttackClown::m_is_boom, DumpOnly)
+   ("m_is_sound", &AIAttackClown::m_is_sound);
   f.Method("ToRun", &AIAttackClown::ToRun);
 }
 
@@ -69,12 +68,9 @@ void AIAttackClown::ToRun() {
 
 void AIAttackClown::Explode() {
   m_is_boom = true;
-  if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_expl, Random::Range(0.8f, 1.0f));
-  Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
-  const Vector3 position = GetTransform().Position();
-  if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), position, 0.0f);
   // The clown stands in its own blast: ten times the damage, as every enemy does.
-  CommonFunctions::ExplosionDamageAndForceALL(m_explosion_force, position, m_explosion_radius, &m_damage_box, true);
+  HazardBlast::Explode(GetTransform().Position(), m_anim_explosion.Get(), m_sound_expl, m_explosion_force,
+                       m_explosion_radius, m_damage_box, nullptr);
 }
 
 }  // namespace zr

@@ -17,9 +17,6 @@ class TakeDamage;
 class AIAttackClown : public AbstractAIAttackPlayer, public AttackRunSwitch {
   ZR_CLASS(AIAttackClown)
  public:
-  static constexpr float kShakeDuration = 0.3f;
-  static constexpr float kShakePower = 1.0f;
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

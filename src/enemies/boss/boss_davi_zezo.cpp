@@ -27,18 +27,28 @@ namespace zr {
 ZR_REGISTER_CLASS(BossDaviZezo);
 
 void BossDaviZezo::Describe(Fields<BossDaviZezo>& f) {
-  f("m_curr_state", &BossDaviZezo::m_curr_state)("m_next_state", &BossDaviZezo::m_next_state)(
-      "m_state_move", &BossDaviZezo::m_state_move)("m_number_state", &BossDaviZezo::m_number_state)(
-      "m_eye_direction", &BossDaviZezo::m_eye_direction)("m_time_update_move", &BossDaviZezo::m_time_update_move)(
-      "m_radius_find_point_move", &BossDaviZezo::m_radius_find_point_move)("m_radius", &BossDaviZezo::m_radius)(
-      "m_speed_walk", &BossDaviZezo::m_speed_walk)("m_destionation", &BossDaviZezo::m_destionation)(
-      "m_radius_centre_point", &BossDaviZezo::m_radius_centre_point)("m_muzzle_shoot", &BossDaviZezo::m_muzzle_shoot)(
-      "m_point_shoot", &BossDaviZezo::m_point_shoot)("m_damage_box", &BossDaviZezo::m_damage_box)(
-      "m_bullet", &BossDaviZezo::m_bullet)("m_sound_shoot", &BossDaviZezo::m_sound_shoot)(
-      "m_sound_big_kick", &BossDaviZezo::m_sound_big_kick)("m_is_dead", &BossDaviZezo::m_is_dead)(
-      "m_is_disable_animation_run", &BossDaviZezo::m_is_disable_animation_run)(
-      "m_anim_explosion", &BossDaviZezo::m_anim_explosion)("m_sound_expl", &BossDaviZezo::m_sound_expl)(
-      "m_is_sound", &BossDaviZezo::m_is_sound);
+  f("m_curr_state", &BossDaviZezo::m_curr_state)
+   ("m_next_state", &BossDaviZezo::m_next_state)
+   ("m_state_move", &BossDaviZezo::m_state_move)
+   ("m_number_state", &BossDaviZezo::m_number_state)
+   ("m_eye_direction", &BossDaviZezo::m_eye_direction)
+   ("m_time_update_move", &BossDaviZezo::m_time_update_move)
+   ("m_radius_find_point_move", &BossDaviZezo::m_radius_find_point_move)
+   ("m_radius", &BossDaviZezo::m_radius)
+   ("m_speed_walk", &BossDaviZezo::m_speed_walk)
+   ("m_destionation", &BossDaviZezo::m_destionation)
+   ("m_radius_centre_point", &BossDaviZezo::m_radius_centre_point)
+   ("m_muzzle_shoot", &BossDaviZezo::m_muzzle_shoot)
+   ("m_point_shoot", &BossDaviZezo::m_point_shoot)
+   ("m_damage_box", &BossDaviZezo::m_damage_box)
+   ("m_bullet", &BossDaviZezo::m_bullet)
+   ("m_sound_shoot", &BossDaviZezo::m_sound_shoot)
+   ("m_sound_big_kick", &BossDaviZezo::m_sound_big_kick)
+   ("m_is_dead", &BossDaviZezo::m_is_dead, DumpOnly)
+   ("m_is_disable_animation_run", &BossDaviZezo::m_is_disable_animation_run, DumpOnly)
+   ("m_anim_explosion", &BossDaviZezo::m_anim_explosion)
+   ("m_sound_expl", &BossDaviZezo::m_sound_expl)
+   ("m_is_sound", &BossDaviZezo::m_is_sound);
   f.Method("CallEnemy", &BossDaviZezo::CallEnemy);
 }
 
@@ -75,6 +85,7 @@ void BossDaviZezo::OnCreate() {
   m_nav_mesh_agent.Reset(self->GetComponent<NavMeshAgent>());
   m_attack_player.Reset(self->GetComponent<AIBossDaviZezoAtackPlayer>());
   m_box_collider2d.Reset(self->GetComponent<BoxCollider2D>());
+  if (Object* feet = self->Find("Feet")) m_feet.Reset(feet->GetComponent<Collider2D>());
   if (NavMeshAgent* agent = m_nav_mesh_agent.Get()) {
     agent->SetUpdateRotation(false);
     agent->SetUpdateUpAxis(false);
@@ -246,6 +257,8 @@ void BossDaviZezo::OnDestroyEnemy() {
   StopAllRoutines();
   DisableAttack();
   if (BoxCollider2D* box = m_box_collider2d.Get()) box->SetEnabled(false);
+  // The body stays where it fell, but nobody trips over it.
+  if (Collider2D* feet = m_feet.Get()) feet->SetEnabled(false);
   m_is_dead = true;
   if (NavMeshAgent* agent = m_nav_mesh_agent.Get()) {
     agent->SetStopped(true);
@@ -254,7 +267,7 @@ void BossDaviZezo::OnDestroyEnemy() {
   m_state_move = StateMove::IDLE;
   Play("Dead");
   Messenger::Broadcast(GameEvents::BOSS_IS_DEAD);
-  HazardBlast::Show(GetTransform().Position(), m_anim_explosion.Get(), m_sound_expl);
+  HazardBlast::Show(GetTransform().Position(), 0.0f, m_anim_explosion.Get(), m_sound_expl);
 }
 
 void BossDaviZezo::Play(const char* state) const {

@@ -14,6 +14,7 @@ namespace zr {
 class AIBossDaviZezoAtackPlayer;
 class Animator;
 class BoxCollider2D;
+class Collider2D;
 class EnemyStat;
 class NavMeshAgent;
 class PlayerStat;
@@ -122,6 +123,7 @@ class BossDaviZezo : public Component {
   bool m_is_dead = false;
   bool m_is_disable_animation_run = false;
   Ref<BoxCollider2D> m_box_collider2d;
+  Ref<Collider2D> m_feet;
   Ref<Object> m_anim_explosion;
   std::string m_sound_expl = "expl";
   bool m_is_sound = true;

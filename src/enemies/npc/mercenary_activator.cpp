@@ -13,7 +13,7 @@ ZR_REGISTER_CLASS(MercenaryActivator);
 
 void MercenaryActivator::Describe(Fields<MercenaryActivator>& f) {
   f("m_body_item", &MercenaryActivator::m_body_item)
-   ("m_is_take", &MercenaryActivator::m_is_take)
+   ("m_is_take", &MercenaryActivator::m_is_take, DumpOnly)
    ("m_disable_obj", &MercenaryActivator::m_disable_obj);
 }
 

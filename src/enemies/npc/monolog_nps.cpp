@@ -15,7 +15,7 @@ void MonologNps::Describe(Fields<MonologNps>& f) {
    ("m_color", &MonologNps::m_color)
    ("m_time", &MonologNps::m_time)
    ("m_key_language", &MonologNps::m_key_language)
-   ("m_is_activate", &MonologNps::m_is_activate)
+   ("m_is_activate", &MonologNps::m_is_activate, DumpOnly)
    ("m_colldown", &MonologNps::m_colldown);
 }
 

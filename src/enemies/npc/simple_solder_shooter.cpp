@@ -15,6 +15,8 @@
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"
 #include "weapons/guns/abstract_gun.hpp"
+#include "weapons/super/enemy_sight.hpp"
+#include "weapons/super/super_weapon.hpp"
 
 namespace zr {
 
@@ -47,7 +49,7 @@ void SimpleSolderShooter::Describe(Fields<SimpleSolderShooter>& f) {
    ("m_move_rot_gun", &SimpleSolderShooter::m_move_rot_gun)
    ("m_time_find_enemy", &SimpleSolderShooter::m_time_find_enemy)
    ("m_radius_find_enemy", &SimpleSolderShooter::m_radius_find_enemy)
-   ("m_enemy_target", &SimpleSolderShooter::m_enemy_target);
+   ("m_enemy_target", &SimpleSolderShooter::m_enemy_target, DumpOnly);
 }
 
 void SimpleSolderShooter::OnCreate() {
@@ -56,31 +58,19 @@ void SimpleSolderShooter::OnCreate() {
   if (m_gun_slot) m_gun.Reset(m_gun_slot->GetComponentInChildren<AbstractGun>(true));
   if (!m_gun) Log::Warning("SimpleSolderShooter on '" + self->Path() + "' has no gun under Sprites/SlotGuns");
   m_nps_stats.Reset(self->GetComponent<NPS_Stats>());
-  m_damage_box.SetDamage(m_damage);
-  m_damage_box.SetObjectDamage(Constants::ObjectDamage::ENEMY);
-  m_damage_box.SetTypeDamage(Constants::TypeDamage::PHYSICAL);
-  m_damage_box.SetFromObject(self);
-  m_damage_box.SetPierceArmor(m_pierce_armor);
+  m_damage_box = SuperWeapon::AllyPacket(self, m_damage, m_pierce_armor);
 }
 
 // The search runs from every enable, so a soldier taken from the pool looks again.
 void SimpleSolderShooter::OnEnable() {
   m_enemy_target.Reset(nullptr);
-  StartRoutine(FindEnemy());
+  StartRoutine(EnemySight::Search(kFirstSearchDelay, m_time_find_enemy, [this] { return LookForEnemy(); }));
 }
 
-Routine SimpleSolderShooter::FindEnemy() {
-  co_await Wait(kFirstSearchDelay);
-  while (true) {
-    const bool had_target = static_cast<bool>(m_enemy_target);
-    m_enemy_target.Reset(SearchEnemy());
-    if (!had_target && !m_enemy_target) {
-      co_await NextFrame();
-    } else {
-      co_await Wait(m_time_find_enemy);
-      co_await NextFrame();
-    }
-  }
+bool SimpleSolderShooter::LookForEnemy() {
+  const bool had_target = static_cast<bool>(m_enemy_target);
+  m_enemy_target.Reset(SearchEnemy());
+  return had_target || m_enemy_target;
 }
 
 Object* SimpleSolderShooter::SearchEnemy() const {

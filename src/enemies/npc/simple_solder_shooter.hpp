@@ -31,7 +31,8 @@ class SimpleSolderShooter : public Component {
   static void Describe(Fields<SimpleSolderShooter>& f);
 
  private:
-  Routine FindEnemy();
+  // One search; true when a target was held or is found.
+  bool LookForEnemy();
   // The nearest visible enemy's aim point, or none.
   Object* SearchEnemy() const;
   bool CanShoot() const;

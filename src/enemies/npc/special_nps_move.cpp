@@ -10,7 +10,8 @@ ZR_REGISTER_CLASS(SpecialNPSMove);
 
 void SpecialNPSMove::Describe(Fields<SpecialNPSMove>& f) {
   f.Base<AbstractNpsMove>();
-  f("m_state", &SpecialNPSMove::m_state)("m_target_point", &SpecialNPSMove::m_target_point);
+  f("m_state", &SpecialNPSMove::m_state, DumpOnly)
+   ("m_target_point", &SpecialNPSMove::m_target_point, DumpOnly);
 }
 
 void SpecialNPSMove::OnEnable() {

@@ -132,12 +132,12 @@ void AutoFollowCamScript::Describe(Fields<AutoFollowCamScript>& f) {
    ("m_map_y", &AutoFollowCamScript::m_map_y)
    ("m_map_width", &AutoFollowCamScript::m_map_width)
    ("m_map_heigth", &AutoFollowCamScript::m_map_heigth)
-   ("m_half_width", &AutoFollowCamScript::m_half_width)
-   ("m_half_height", &AutoFollowCamScript::m_half_height)
-   ("m_position_cam_x_map", &AutoFollowCamScript::m_position_cam_x_map)
-   ("m_position_cam_y_map", &AutoFollowCamScript::m_position_cam_y_map)
-   ("m_position_cam_width_map", &AutoFollowCamScript::m_position_cam_width_map)
-   ("m_position_cam_height_map", &AutoFollowCamScript::m_position_cam_height_map)
+   ("m_half_width", &AutoFollowCamScript::m_half_width, DumpOnly)
+   ("m_half_height", &AutoFollowCamScript::m_half_height, DumpOnly)
+   ("m_position_cam_x_map", &AutoFollowCamScript::m_position_cam_x_map, DumpOnly)
+   ("m_position_cam_y_map", &AutoFollowCamScript::m_position_cam_y_map, DumpOnly)
+   ("m_position_cam_width_map", &AutoFollowCamScript::m_position_cam_width_map, DumpOnly)
+   ("m_position_cam_height_map", &AutoFollowCamScript::m_position_cam_height_map, DumpOnly)
    ("m_set_trsf_to_cam", &AutoFollowCamScript::m_set_trsf_to_cam);
 }
 

@@ -11,7 +11,8 @@ namespace zr {
 ZR_REGISTER_CLASS(AttachObjectsToParticles);
 
 void AttachObjectsToParticles::Describe(Fields<AttachObjectsToParticles>& f) {
-  f("m_template", &AttachObjectsToParticles::m_template)("m_Instances", &AttachObjectsToParticles::m_Instances);
+  f("m_template", &AttachObjectsToParticles::m_template)
+   ("m_Instances", &AttachObjectsToParticles::m_Instances);
 }
 
 void AttachObjectsToParticles::OnStart() {

@@ -13,7 +13,9 @@ namespace zr {
 ZR_REGISTER_CLASS(LightFlickerEffect);
 
 void LightFlickerEffect::TimerFlick::Describe(Fields<TimerFlick>& f) {
-  f("min", &TimerFlick::min)("max", &TimerFlick::max)("count_flick", &TimerFlick::count_flick);
+  f("min", &TimerFlick::min)
+   ("max", &TimerFlick::max)
+   ("count_flick", &TimerFlick::count_flick);
 }
 
 void LightFlickerEffect::Describe(Fields<LightFlickerEffect>& f) {

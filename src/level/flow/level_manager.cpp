@@ -335,12 +335,12 @@ void LevelManager::SafeMoneyTake(int money, Callback callback) {
 }
 
 void LevelManager::Describe(Fields<LevelManager>& f) {
-  f("m_number_curr_scene", &LevelManager::m_number_curr_scene)
-   ("m_is_dead_player_1", &LevelManager::m_is_dead_player_1)
-   ("m_is_dead_player_2", &LevelManager::m_is_dead_player_2)
+  f("m_number_curr_scene", &LevelManager::m_number_curr_scene, DumpOnly)
+   ("m_is_dead_player_1", &LevelManager::m_is_dead_player_1, DumpOnly)
+   ("m_is_dead_player_2", &LevelManager::m_is_dead_player_2, DumpOnly)
    ("m_time_escape", &LevelManager::m_time_escape)
-   ("m_stop_escape", &LevelManager::m_stop_escape)
-   ("m_is_next_level", &LevelManager::m_is_next_level);
+   ("m_stop_escape", &LevelManager::m_stop_escape, DumpOnly)
+   ("m_is_next_level", &LevelManager::m_is_next_level, DumpOnly);
 }
 
 }  // namespace zr

@@ -6,16 +6,17 @@
 #include "localisation/utf8_text.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/time.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
+#include "ui/panels/scene_fade.hpp"
 
 namespace zr {
 
 void ComicsScene::Describe(Fields<ComicsScene>& f) {
-  f("m_music", &ComicsScene::m_music)("m_curr_frame", &ComicsScene::m_curr_frame);
+  f("m_music", &ComicsScene::m_music)
+   ("m_curr_frame", &ComicsScene::m_curr_frame, DumpOnly);
   f.Method("NextFrame", &ComicsScene::NextFrame);
 }
 
@@ -35,16 +36,9 @@ void ComicsScene::OnCreate() {
 }
 
 void ComicsScene::OnStart() {
-  Time::SetTimeScale(1.0f);
-  auto start = [self = Ref<ComicsScene>(this)] {
+  SceneFade::In(m_fade_image.Get(), [self = Ref<ComicsScene>(this)] {
     if (self) self->StartRoutine(self->UpdateFrame(1.0f));
-  };
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false, start);
-  } else {
-    start();
-  }
+  });
   if (!m_music.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlayMusic(m_music, true);
   }
@@ -99,11 +93,7 @@ void ComicsScene::Leave() {
     if (NextLoadScene* next = NextLoadScene::Get()) next->SetNextScene(level);
     Engine::Current().RequestSceneLoad("SelectCharacter");
   };
-  if (m_fade_image) {
-    m_fade_image->SetFade(true, go);
-  } else {
-    go();
-  }
+  SceneFade::Out(m_fade_image.Get(), go);
 }
 
 }  // namespace zr

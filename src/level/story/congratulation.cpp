@@ -4,11 +4,11 @@
 #include "localisation/language_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/time.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
+#include "ui/panels/scene_fade.hpp"
 
 namespace zr {
 
@@ -26,11 +26,7 @@ void Congratulation::OnCreate() {
 }
 
 void Congratulation::OnStart() {
-  Time::SetTimeScale(1.0f);
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  SceneFade::In(m_fade_image.Get());
   if (!m_music.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlayMusic(m_music, true);
   }
@@ -50,11 +46,7 @@ void Congratulation::ToLogo() {
     }
     Engine::Current().RequestSceneLoad("Logo");
   };
-  if (m_fade_image) {
-    m_fade_image->SetFade(true, go);
-  } else {
-    go();
-  }
+  SceneFade::Out(m_fade_image.Get(), go);
 }
 
 }  // namespace zr

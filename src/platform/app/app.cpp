@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/app/command_line.hpp"
+#include "platform/app/focus_policy.hpp"
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
@@ -22,6 +23,7 @@
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
+#include "platform/input/desktop_shortcuts.hpp"
 #include "platform/input/input_module.hpp"
 #include "platform/input/sdl_input_backend.hpp"
 #include "platform/render/font_cache.hpp"
@@ -29,8 +31,8 @@
 #include "platform/render/screen.hpp"
 #include "platform/render/sdl_render_backend.hpp"
 #include "platform/render/window.hpp"
+#include "platform/render/window_placement.hpp"
 #include "platform/services/main_thread_queue.hpp"
-#include "platform/services/platform_services.hpp"
 #include "platform/ui/ui_module.hpp"
 
 namespace fs = std::filesystem;
@@ -160,15 +162,7 @@ int RunApp(int argc, char** argv) {
   Application::SetHeadless(headless);
   // Declared before the engine, so it closes after everything that draws into it.
   std::unique_ptr<Window> window;
-  if (!headless) {
-    window = Window::Open("Zed Rush", Window::kDefaultWidth, Window::kDefaultHeight);
-    if (!window) {
-      std::cerr << "zedrush: cannot open a window (" << SDL_GetError() << "); --headless runs without one\n";
-      return 1;
-    }
-  }
   std::optional<XErrorGuard> x_errors;
-  if (window) x_errors.emplace();
   // The autoplayer plays with keyboard and mouse, one or two players.
   const bool autoplay_two = cl.autoplay && cl.autoplay_players == 2;
   Application::SetAutoplayPlayers(cl.autoplay ? cl.autoplay_players : 0);
@@ -188,7 +182,30 @@ int RunApp(int argc, char** argv) {
     Random::Seed(*cl.seed);
     Random::LockSeed(true);
   }
-  // The dump records from the first line on.
+  // A scripted run keeps its clock when it loses focus, so it ends on time; it opens
+  // its window at the asked size and leaves the remembered one alone, so tests and
+  // screenshots come out the same on every machine.
+  const bool scripted_run = cl.seconds || cl.frames || !cl.input_file.empty();
+  const std::string placement_file = (fs::path(data_dir) / WindowPlacement::kFileName).string();
+  if (!headless) {
+    WindowPlacement placement = scripted_run ? WindowPlacement{} : WindowPlacement::Load(placement_file);
+    if (cl.window_size) {
+      placement.width = cl.window_size->width;
+      placement.height = cl.window_size->height;
+      placement.fullscreen = false;
+    }
+    window = Window::Open("Zed Rush", placement);
+    if (!window) {
+      std::cerr << "zedrush: cannot open a window (" << SDL_GetError() << "); --headless runs without one\n";
+      Log::CloseFile();
+      return 1;
+    }
+    x_errors.emplace();
+  } else if (cl.window_size) {
+    Screen::SetSize(cl.window_size->width, cl.window_size->height);
+  }
+  // The dump records every line from here on; the window's own lines, which a
+  // headless run has not, stay out of it.
   std::optional<StateDump> dump;
   if (!cl.dump_file.empty() || !cl.until_event.empty()) dump.emplace();
   SavedState::Store().Open(data_dir);
@@ -213,17 +230,8 @@ int RunApp(int argc, char** argv) {
     // Nothing shows a headless frame; the screenshot at the end draws its own.
     render.SetDrawsEveryFrame(false);
   }
-  // Leaving the window stores the game; a touch run (a phone going to the
-  // background) also stands still until it comes back, and the first frame after is
-  // clamped like the one after a scene load.
-  bool suspended = false;
-  // A scripted run keeps its clock when it loses focus, so it ends on time.
-  const bool scripted_run = cl.seconds || cl.frames || !cl.input_file.empty();
-  auto on_focus = [&](bool focused) {
-    PlatformServices::OnFocusChanged(focused);
-    if (!focused) input.ReleaseAll();
-    suspended = !focused && touch_run && !scripted_run;
-  };
+  FocusPolicy focus(input, touch_run, scripted_run);
+  auto on_focus = [&focus](bool focused) { focus.OnFocusChanged(focused); };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
   if (!engine.LoadSceneNow(scene_name)) {
@@ -236,11 +244,19 @@ int RunApp(int argc, char** argv) {
     if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
     if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
     if (window) window->PumpEvents(&*input_backend, on_focus);
-    if (suspended) {
+    if (focus.Suspended()) {
       Window::WaitForEvent(100);
       continue;
     }
     engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
+    switch (DesktopShortcuts::Read(input)) {
+      case DesktopShortcuts::Action::ToggleFullscreen:
+        if (window) window->ToggleFullscreen();
+        break;
+      // The same way out as closing the window: the loop ends and the game is stored.
+      case DesktopShortcuts::Action::Quit: Application::Quit(); break;
+      case DesktopShortcuts::Action::None: break;
+    }
     if (!cl.until_event.empty() && dump->SawEvent(cl.until_event)) break;
     if (ScriptedInput::Rejection()) break;
   }
@@ -263,6 +279,7 @@ int RunApp(int argc, char** argv) {
     }
   }
   if (!cl.dump_file.empty()) ok = dump->Write(cl.dump_file) && ok;
+  if (window && !scripted_run) window->Placement().Save(placement_file);
   engine.Shutdown();
   Log::CloseFile();
   return ok ? 0 : 1;

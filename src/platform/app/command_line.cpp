@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "platform/render/window_placement.hpp"
+
 namespace zr {
 
 CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_code) {
@@ -33,6 +35,15 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
       ->check(CLI::Range(1, 2));
   app.add_option("--log-level", c.log_level, "Lowest level shown on stderr")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  app.add_option_function<std::string>(
+         "--window-size",
+         [&c](const std::string& text) {
+           std::string error;
+           c.window_size = WindowSize::Parse(text, error);
+           if (!c.window_size) throw CLI::ValidationError("--window-size", error + ", got \"" + text + "\"");
+         },
+         "Window size WIDTHxHEIGHT for this run (headless: the size of the screenshot)")
+      ->type_name("WxH");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -40,6 +51,24 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
     exit_code = code == 0 ? 0 : 2;
   }
   return c;
+}
+
+std::optional<WindowSize> WindowSize::Parse(const std::string& text, std::string& error) {
+  static const std::regex size(R"(^([0-9]{1,6})[xX]([0-9]{1,6})$)");
+  std::smatch m;
+  if (!std::regex_match(text, m, size)) {
+    error = "expects WIDTHxHEIGHT in whole pixels, such as 1000x700";
+    return std::nullopt;
+  }
+  const long long width = std::stoll(m[1].str());
+  const long long height = std::stoll(m[2].str());
+  if (!WindowPlacement::IsSaneSize(width, height)) {
+    error = "a window is between " + std::to_string(WindowPlacement::kMinWidth) + "x" +
+            std::to_string(WindowPlacement::kMinHeight) + " and " + std::to_string(WindowPlacement::kMaxSide) + "x" +
+            std::to_string(WindowPlacement::kMaxSide) + " pixels";
+    return std::nullopt;
+  }
+  return WindowSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::optional<PrefAssignment> PrefAssignment::Parse(const std::string& text, std::string& error) {

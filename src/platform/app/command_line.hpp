@@ -6,6 +6,17 @@
 
 namespace zr {
 
+// A --window-size WIDTHxHEIGHT in window pixels, within the sizes a window can sanely
+// have (WindowPlacement).
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+
+  // None, with the reason in `error`, for text that is not WIDTHxHEIGHT or a size
+  // too small to play in or beyond any display.
+  static std::optional<WindowSize> Parse(const std::string& text, std::string& error);
+};
+
 // Everything the zedrush command line can ask for.
 struct CommandLine {
   bool headless = false;
@@ -26,6 +37,7 @@ struct CommandLine {
   std::string log_level = "info";
   bool autoplay = false;
   int autoplay_players = 1;
+  std::optional<WindowSize> window_size;
 
   // Parses argv; on --help or a bad flag it prints and sets exit_code.
   static CommandLine Parse(int argc, char** argv, std::optional<int>& exit_code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -70,6 +71,16 @@ template <class N>
 Limits<N> Within(N min, N max) {
   return {min, max};
 }
+// A number field with only a least value.
+template <class N>
+Limits<N> AtLeast(N min) {
+  return {min, std::numeric_limits<N>::max()};
+}
+
+// Marks a field the game sets while it runs (a state, an aim, a flag): the dump shows
+// it, but a file that sets it is an error, as an unknown field is.
+struct DumpOnlyField {};
+inline constexpr DumpOnlyField DumpOnly{};
 
 namespace fields_detail {
 
@@ -90,6 +101,13 @@ struct IsRef<Ref<T>> : std::true_type {
 
 template <class T>
 concept Loadable = requires(std::string_view p) { ResourceLoader<T>::Load(p); };
+
+// The shortest text that reads back as `n` (0.09 for 0.09f, not its double expansion).
+template <class N>
+std::string NumberText(N n) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, n).ptr);
+}
 
 bool ReadNumber(const nlohmann::json& j, double& out, LoadContext& ctx);
 // A number that fits a float; beyond it is an error and `out` is left alone.
@@ -147,11 +165,26 @@ class Fields {
       ReadField(j, value, ctx);
       if (value < limits.min || value > limits.max) {
         const M bound = value < limits.min ? limits.min : limits.max;
-        ctx.Error("the value " + nlohmann::json(value).dump() + " is outside " + nlohmann::json(limits.min).dump() +
-                  " to " + nlohmann::json(limits.max).dump() + "; limited to " + nlohmann::json(bound).dump());
+        const std::string range = limits.max == std::numeric_limits<M>::max()
+                                      ? "below " + fields_detail::NumberText(limits.min)
+                                      : "outside " + fields_detail::NumberText(limits.min) + " to " +
+                                            fields_detail::NumberText(limits.max);
+        ctx.Error("the value " + fields_detail::NumberText(value) + " is " + range + "; limited to " +
+                  fields_detail::NumberText(bound));
         value = bound;
       }
       field = value;
+    };
+    return *this;
+  }
+
+  // A field of run-time state (see DumpOnly): written to the dump and copied into
+  // clones, never read from a file.
+  template <class M, class C>
+  Fields& operator()(const char* name, M C::*member, DumpOnlyField) {
+    operator()(name, member);
+    m_fields.back().read = [](void*, const nlohmann::json&, LoadContext& ctx) {
+      ctx.Error("run-time state: the game sets this field, a file cannot");
     };
     return *this;
   }

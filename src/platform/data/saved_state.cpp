@@ -1,20 +1,15 @@
 #include "platform/data/saved_state.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/atomic_file.hpp"
 #include "platform/data/json_file.hpp"
 
 namespace fs = std::filesystem;
@@ -35,16 +30,6 @@ constexpr const char* WantedName() {
   if constexpr (std::is_same_v<T, int>) return "int";
   if constexpr (std::is_same_v<T, float>) return "float";
   return "string";
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The nearest int to a whole number read from the file; a value beyond the range is
@@ -216,33 +201,10 @@ bool SavedStateStore::Flush() {
   // Every value was checked on the way in; replacing keeps a flush from ever failing
   // on text.
   const std::string data = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const std::string tmp = file + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Saved state: cannot write " + tmp + " (" + std::strerror(errno) + "); " + file + " is unchanged");
+  std::string error;
+  if (!ReplaceFileAtomically(file, data, error)) {
+    Log::Error("Saved state: writing " + file + " failed (" + error + "); the old file is kept");
     return false;
-  }
-  bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-  int failure = written ? 0 : errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    failure = errno;
-  }
-  if (written && std::rename(tmp.c_str(), file.c_str()) != 0) {
-    written = false;
-    failure = errno;
-  }
-  if (!written) {
-    // A full disk leaves a short or empty temporary file: the old file is the one to keep.
-    ::unlink(tmp.c_str());
-    Log::Error("Saved state: writing " + file + " failed (" + std::strerror(failure) + "); the old file is kept");
-    return false;
-  }
-  // Sync the directory so the rename itself survives a power cut.
-  const int dir = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   m_dirty = false;
   return true;

@@ -51,6 +51,8 @@ class InputModule : public EngineModule {
   void OnInput() override;
 
   bool GetKey(Key key) const { return m_keys[Index(key)] != 0; }
+  // Which sources (a mask of `Source`) hold the key down.
+  std::uint8_t KeyHolders(Key key) const { return m_keys[Index(key)]; }
   bool GetKeyDown(Key key) const { return m_key_down[Index(key)]; }
   bool GetKeyUp(Key key) const { return m_key_up[Index(key)]; }
   // Smoothed value in [-1, 1]; an unknown name reads 0.

@@ -11,7 +11,6 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "ui/menu/scene_part.hpp"
-#include "platform/core/time.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/services/platform_services.hpp"
 #include "services/app_analytics.hpp"
@@ -24,6 +23,7 @@
 #include "ui/menu/panel_select_player_mode.hpp"
 #include "ui/menu/panel_settings.hpp"
 #include "ui/panels/fade_image.hpp"
+#include "ui/panels/scene_fade.hpp"
 
 namespace zr {
 
@@ -132,11 +132,7 @@ void menu::OnDisable() {
 }
 
 void menu::OnStart() {
-  Time::SetTimeScale(1.0f);
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  SceneFade::In(m_fade_image.Get());
   ShowMenu();
   if (!m_music.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlayMusic(m_music, true);
@@ -156,11 +152,7 @@ void menu::LoadLevel(std::string level) {
     if (NextLoadScene* next = NextLoadScene::Get()) next->SetNextScene(level);
     Engine::Current().RequestSceneLoad(SceneBefore(level));
   };
-  if (m_fade_image) {
-    m_fade_image->SetFade(true, go);
-  } else {
-    go();
-  }
+  SceneFade::Out(m_fade_image.Get(), go);
 }
 
 void menu::ShowMenu() {

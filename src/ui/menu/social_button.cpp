@@ -8,7 +8,10 @@ namespace zr {
 
 ZR_REGISTER_CLASS(SocialButton);
 
-void SocialButton::Describe(Fields<SocialButton>& f) { f("m_type", &SocialButton::m_type)("m_url", &SocialButton::m_url); }
+void SocialButton::Describe(Fields<SocialButton>& f) {
+  f("m_type", &SocialButton::m_type)
+   ("m_url", &SocialButton::m_url);
+}
 
 void SocialButton::OnStart() {
   switch (m_type) {

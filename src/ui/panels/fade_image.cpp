@@ -12,7 +12,6 @@ namespace zr {
 ZR_REGISTER_CLASS(FadeImage);
 
 void FadeImage::OnCreate() {
-  m_alpha_fade = std::clamp(m_alpha_fade, 0.0f, 1.0f);
   m_image.Reset(GetObject()->GetComponent<Image>());
   if (m_image) m_image->SetEnabled(false);
 }
@@ -56,6 +55,6 @@ Routine FadeImage::Fade(float from, float to, bool switch_off) {
   if (CallBack done = std::exchange(m_callback, nullptr)) done();
 }
 
-void FadeImage::Describe(Fields<FadeImage>& f) { f("m_alpha_fade", &FadeImage::m_alpha_fade); }
+void FadeImage::Describe(Fields<FadeImage>& f) { f("m_alpha_fade", &FadeImage::m_alpha_fade, Within(0.0f, 1.0f)); }
 
 }  // namespace zr

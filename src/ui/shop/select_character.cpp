@@ -7,11 +7,11 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "ui/menu/scene_part.hpp"
-#include "platform/core/time.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "services/ads_manager.hpp"
 #include "ui/panels/fade_image.hpp"
+#include "ui/panels/scene_fade.hpp"
 #include "ui/shop/panel_add_money.hpp"
 #include "ui/shop/panel_buy_dialog.hpp"
 #include "ui/shop/panel_select_player_2.hpp"
@@ -52,11 +52,7 @@ void SelectCharacter::OnStart() {
   // Videos start loading while the player shops (made here: a singleton made while the
   // scene is still being built could not start its routines).
   ADS_manager::Instance();
-  Time::SetTimeScale(1.0f);
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  SceneFade::In(m_fade_image.Get());
   auto show_buy = [dialog = m_panel_buy_dialog](int price, int money, std::function<void()> callback) {
     if (dialog) dialog->ShowPanel(price, money, std::move(callback));
   };
@@ -130,11 +126,7 @@ void SelectCharacter::LoadLevel(const std::string& level) {
     if (NextLoadScene* next = NextLoadScene::Get()) next->SetNextScene(level);
     Engine::Current().RequestSceneLoad(level);
   };
-  if (m_fade_image) {
-    m_fade_image->SetFade(true, go);
-  } else {
-    go();
-  }
+  SceneFade::Out(m_fade_image.Get(), go);
 }
 
 }  // namespace zr

@@ -1,7 +1,5 @@
 #include "weapons/guns/abstract_gun.hpp"
 
-#include <algorithm>
-
 #include "audio/sound_manager.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/get_layer_mask.hpp"
@@ -19,9 +17,10 @@ namespace zr {
 ZR_REGISTER_CLASS(AbstractGun);
 
 void AbstractGun::Describe(Fields<AbstractGun>& f) {
-  f("m_shooting_rate", &AbstractGun::m_shooting_rate)("m_accuracy_of_fire", &AbstractGun::m_accuracy_of_fire)(
-      "m_sound_swing", &AbstractGun::m_sound_swing)("m_sound_kick", &AbstractGun::m_sound_kick)(
-      "m_size_kick_attak", &AbstractGun::m_size_kick_attak);
+  f.Base<GunFireRate>();
+  f("m_sound_swing", &AbstractGun::m_sound_swing)
+   ("m_sound_kick", &AbstractGun::m_sound_kick)
+   ("m_size_kick_attak", &AbstractGun::m_size_kick_attak);
   f.Method("OnAttack", &AbstractGun::OnAttack);
   f.Method("OnSoundSwing", &AbstractGun::OnSoundSwing);
 }
@@ -31,14 +30,6 @@ void AbstractGun::OnCreate() {
   if (Object* left = object->Find(kLeftArm)) m_left_arm.Reset(left->GetComponent<SpriteRenderer>());
   if (Object* right = object->Find(kRightArm)) m_right_arm.Reset(right->GetComponent<SpriteRenderer>());
   m_animator.Reset(object->GetComponent<Animator>());
-}
-
-void AbstractGun::SetShootingRate(float seconds) { m_shooting_rate = std::max(seconds, kMinShootingRate); }
-
-void AbstractGun::SetAccuracyOfFire(float degrees) { m_accuracy_of_fire = std::max(degrees, 0.0f); }
-
-void AbstractGun::ShotFired() {
-  if (OnShotFired.HasSubscribers()) OnShotFired.Invoke();
 }
 
 void AbstractGun::SetColorArm(Color color) {

@@ -8,9 +8,13 @@ namespace zr {
 
 void MuzzleGun::Describe(Fields<MuzzleGun>& f) {
   f.Base<AbstractGun>();
-  f("m_bullet", &MuzzleGun::m_bullet)("m_fire_shoot", &MuzzleGun::m_fire_shoot)(
-      "m_position_gun", &MuzzleGun::m_position_gun)("m_sound_shoot", &MuzzleGun::m_sound_shoot)(
-      "m_sparcles", &MuzzleGun::m_sparcles)("m_blink", &MuzzleGun::m_blink)("m_is_flip", &MuzzleGun::m_is_flip);
+  f("m_bullet", &MuzzleGun::m_bullet)
+   ("m_fire_shoot", &MuzzleGun::m_fire_shoot)
+   ("m_position_gun", &MuzzleGun::m_position_gun)
+   ("m_sound_shoot", &MuzzleGun::m_sound_shoot)
+   ("m_sparcles", &MuzzleGun::m_sparcles)
+   ("m_blink", &MuzzleGun::m_blink)
+   ("m_is_flip", &MuzzleGun::m_is_flip);
 }
 
 void MuzzleGun::OnCreate() {

@@ -1,7 +1,5 @@
 #include "weapons/guns/simple_gun.hpp"
 
-#include <algorithm>
-
 #include "foundations/damage_box.hpp"
 #include "level/blink_point_light.hpp"
 #include "platform/core/time.hpp"
@@ -12,21 +10,19 @@ namespace zr {
 ZR_REGISTER_CLASS(SimpleGun);
 
 void SimpleGun::Describe(Fields<SimpleGun>& f) {
-  f("m_bullet", &SimpleGun::m_bullet)("m_fire_shoot", &SimpleGun::m_fire_shoot)(
-      "m_position_gun", &SimpleGun::m_position_gun)("m_sound_shoot", &SimpleGun::m_sound_shoot)(
-      "m_sparcles", &SimpleGun::m_sparcles)("m_blink", &SimpleGun::m_blink)(
-      "m_is_more_sounds", &SimpleGun::m_is_more_sounds)("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)(
-      "m_is_flip", &SimpleGun::m_is_flip)("m_is_burst_mode", &SimpleGun::m_is_burst_mode)(
-      "m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst))("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate)(
-      "m_shooting_rate", &SimpleGun::m_shooting_rate)("m_accuracy_of_fire", &SimpleGun::m_accuracy_of_fire);
-}
-
-void SimpleGun::SetShootingRate(float seconds) { m_shooting_rate = std::max(seconds, kMinShootingRate); }
-
-void SimpleGun::SetAccuracyOfFire(float degrees) { m_accuracy_of_fire = std::max(degrees, 0.0f); }
-
-void SimpleGun::ShotFired() {
-  if (OnShotFired.HasSubscribers()) OnShotFired.Invoke();
+  f.Base<GunFireRate>();
+  f("m_bullet", &SimpleGun::m_bullet)
+   ("m_fire_shoot", &SimpleGun::m_fire_shoot)
+   ("m_position_gun", &SimpleGun::m_position_gun)
+   ("m_sound_shoot", &SimpleGun::m_sound_shoot)
+   ("m_sparcles", &SimpleGun::m_sparcles)
+   ("m_blink", &SimpleGun::m_blink)
+   ("m_is_more_sounds", &SimpleGun::m_is_more_sounds)
+   ("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)
+   ("m_is_flip", &SimpleGun::m_is_flip)
+   ("m_is_burst_mode", &SimpleGun::m_is_burst_mode)
+   ("m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst))
+   ("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate);
 }
 
 void SimpleGun::OnCreate() { m_spawn_blink.Reset(GunVolley::MakeBlink(m_blink.Get(), m_position_gun.Get())); }

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/component.hpp"
-#include "platform/core/multicast_event.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
+#include "weapons/guns/gun_fire_rate.hpp"
 
 namespace zr {
 
@@ -16,24 +15,14 @@ class DamageBox;
 
 // The stand-alone gun of drones and turrets: single shots or bursts, with its muzzle
 // fire attached to the muzzle. Rate and spread are set per object.
-class SimpleGun : public Component {
+class SimpleGun : public GunFireRate {
   ZR_CLASS(SimpleGun)
  public:
-  static constexpr float kMinShootingRate = 0.09f;
   // The most volleys one burst may fire.
   static constexpr int kMaxBurst = 20;
 
-  MulticastEvent<> OnShotFired;
-
-  float ShootingRate() const { return m_shooting_rate; }
-  void SetShootingRate(float seconds);
-  float AccuracyOfFire() const { return m_accuracy_of_fire; }
-  void SetAccuracyOfFire(float degrees);
-  float GetShootingRate() const { return m_shooting_rate; }
-
   void Shoot(const DamageBox& damage);
   bool IsCanShoot() const { return m_shoot_cooldown <= 0.0f; }
-  virtual void ShotFired();
 
   void OnCreate() override;
   void OnStart() override;
@@ -69,8 +58,6 @@ class SimpleGun : public Component {
   bool m_is_burst_mode = false;
   int m_burst_count = 3;
   float m_burst_shooting_rate = 0.1f;
-  float m_shooting_rate = 0.8f;
-  float m_accuracy_of_fire = 2.0f;
 };
 
 }  // namespace zr

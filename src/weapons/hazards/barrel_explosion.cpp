@@ -11,12 +11,15 @@ namespace zr {
 ZR_REGISTER_CLASS(BarrelExplosion);
 
 void BarrelExplosion::Describe(Fields<BarrelExplosion>& f) {
-  f("m_anim_explosion", &BarrelExplosion::m_anim_explosion)("m_explosion_force", &BarrelExplosion::m_explosion_force)(
-      "m_explosion_radius", &BarrelExplosion::m_explosion_radius)(
-      "m_wait_and_destroy_time", &BarrelExplosion::m_wait_and_destroy_time)(
-      "m_damage_box", &BarrelExplosion::m_damage_box)("m_health", &BarrelExplosion::m_health)(
-      "m_max_health", &BarrelExplosion::m_max_health)("m_is_destroy", &BarrelExplosion::m_is_destroy)(
-      "m_sound_expl", &BarrelExplosion::m_sound_expl);
+  f("m_anim_explosion", &BarrelExplosion::m_anim_explosion)
+   ("m_explosion_force", &BarrelExplosion::m_explosion_force)
+   ("m_explosion_radius", &BarrelExplosion::m_explosion_radius)
+   ("m_wait_and_destroy_time", &BarrelExplosion::m_wait_and_destroy_time)
+   ("m_damage_box", &BarrelExplosion::m_damage_box)
+   ("m_health", &BarrelExplosion::m_health)
+   ("m_max_health", &BarrelExplosion::m_max_health)
+   ("m_is_destroy", &BarrelExplosion::m_is_destroy, DumpOnly)
+   ("m_sound_expl", &BarrelExplosion::m_sound_expl);
   f.Method("FastBoomNotDamage", &BarrelExplosion::FastBoomNotDamage);
 }
 
@@ -58,7 +61,7 @@ Routine BarrelExplosion::WaitAndExplode() {
 void BarrelExplosion::FastBoomNotDamage() {
   if (!IsActiveAndEnabled() || IsDestroyed()) return;
   m_is_destroy = true;
-  HazardBlast::Show(GetTransform().Position(), m_anim_explosion.Get(), m_sound_expl);
+  HazardBlast::Show(GetTransform().Position(), 0.0f, m_anim_explosion.Get(), m_sound_expl);
   SimplePool::Despawn(GetObject());
 }
 

@@ -9,17 +9,17 @@
 
 namespace zr {
 
-void HazardBlast::Show(Vector3 position, const Object* effect, const std::string& sound) {
+void HazardBlast::Show(Vector3 position, float rotation, const Object* effect, const std::string& sound) {
   if (!sound.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(sound, Random::Range(kMinPitch, 1.0f));
   }
   Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
-  if (effect) SimplePool::Spawn(effect, position, 0.0f);
+  if (effect) SimplePool::Spawn(effect, position, rotation);
 }
 
 void HazardBlast::Explode(Vector3 position, const Object* effect, const std::string& sound, float force, float radius,
                           const DamageBox& damage, Object* self) {
-  Show(position, effect, sound);
+  Show(position, 0.0f, effect, sound);
   CommonFunctions::ExplosionDamageAndForceALLV2(force, position, radius, &damage, true, self);
 }
 

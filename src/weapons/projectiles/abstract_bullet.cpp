@@ -1,5 +1,6 @@
 #include "weapons/projectiles/abstract_bullet.hpp"
 
+#include "foundations/common_functions.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -30,10 +31,11 @@ void AbstractBullet::DeliverDamage(TakeDamage& receiver) {
                "' without a damage packet; no damage dealt");
 }
 
-std::optional<DamageBox> AbstractBullet::BlastPacket() const {
+void AbstractBullet::BlastAround(float force, float radius, const Object* spared) const {
   std::optional<DamageBox> blast = m_damage;
   if (blast) blast->SetObjectDamage(Constants::ObjectDamage::ALL);
-  return blast;
+  CommonFunctions::ExplosionDamageAndForceALLV2(force, GetTransform().Position(), radius, blast ? &*blast : nullptr,
+                                                false, spared);
 }
 
 void AbstractBullet::ClearDamage() {

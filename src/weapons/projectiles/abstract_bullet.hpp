@@ -41,9 +41,10 @@ class AbstractBullet : public Component {
   void DeliverDamage(TakeDamage& receiver);
   // Forgets the packet: a pooled projectile waits for its next shooter's.
   void ClearDamage();
-  // The packet of an area blast: the carried one meant for every side, so the blast
-  // hurts players and enemies alike whoever fired it. None without a packet.
-  std::optional<DamageBox> BlastPacket() const;
+  // The area blast of a projectile that explodes here: the carried packet meant for
+  // every side, so it hurts players and enemies alike whoever fired it (pushes only,
+  // without a packet); `spared` is neither hurt nor pushed.
+  void BlastAround(float force, float radius, const Object* spared) const;
 
  private:
   bool m_only_triggers = true;

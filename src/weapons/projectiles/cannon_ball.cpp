@@ -1,8 +1,6 @@
 #include "weapons/projectiles/cannon_ball.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "foundations/common_functions.hpp"
-#include "foundations/damage_box.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/random.hpp"
@@ -11,6 +9,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "weapons/hazards/hazard_blast.hpp"
 
 namespace zr {
 
@@ -18,10 +17,14 @@ ZR_REGISTER_CLASS(CannonBall);
 
 void CannonBall::Describe(Fields<CannonBall>& f) {
   f.Base<AbstractBullet>();
-  f("m_speed", &CannonBall::m_speed)("m_time_left", &CannonBall::m_time_left)(
-      "m_anim_explosion", &CannonBall::m_anim_explosion)("m_sound_explosion", &CannonBall::m_sound_explosion)(
-      "m_is_camera_shake", &CannonBall::m_is_camera_shake)("m_is_reflection", &CannonBall::m_is_reflection)(
-      "m_explosion_force", &CannonBall::m_explosion_force)("m_explosion_radius", &CannonBall::m_explosion_radius);
+  f("m_speed", &CannonBall::m_speed)
+   ("m_time_left", &CannonBall::m_time_left)
+   ("m_anim_explosion", &CannonBall::m_anim_explosion)
+   ("m_sound_explosion", &CannonBall::m_sound_explosion)
+   ("m_is_camera_shake", &CannonBall::m_is_camera_shake)
+   ("m_is_reflection", &CannonBall::m_is_reflection)
+   ("m_explosion_force", &CannonBall::m_explosion_force)
+   ("m_explosion_radius", &CannonBall::m_explosion_radius);
   f.Method("destroy_bullet", &CannonBall::destroy_bullet);
 }
 
@@ -64,11 +67,9 @@ void CannonBall::OnTriggerEnter(Collider2D& other) {
 }
 
 void CannonBall::Explode() {
-  const std::optional<DamageBox> blast = BlastPacket();
+  BlastAround(m_explosion_force, m_explosion_radius, nullptr);
   const Transform& t = GetTransform();
-  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius,
-                                                blast ? &*blast : nullptr, false, nullptr);
-  if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
+  if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, HazardBlast::kShakeDuration, HazardBlast::kShakePower);
   if (!m_sound_explosion.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_explosion, Random::Range(0.8f, 1.0f), 0.5f);
   }

@@ -14,9 +14,6 @@ class Rigidbody2D;
 class CannonBall : public AbstractBullet {
   ZR_CLASS(CannonBall)
  public:
-  static constexpr float kShakeDuration = 0.3f;
-  static constexpr float kShakePower = 1.0f;
-
   void destroy_bullet() override;
 
   void OnCreate() override;

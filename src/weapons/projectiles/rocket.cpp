@@ -2,15 +2,10 @@
 
 #include <cmath>
 
-#include "audio/sound_manager.hpp"
-#include "foundations/common_functions.hpp"
 #include "foundations/damage_box.hpp"
-#include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/math_utils.hpp"
-#include "platform/core/messenger.hpp"
-#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
@@ -18,6 +13,7 @@
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "weapons/hazards/hazard_blast.hpp"
 
 namespace zr {
 
@@ -25,11 +21,17 @@ ZR_REGISTER_CLASS(Rocket);
 
 void Rocket::Describe(Fields<Rocket>& f) {
   f.Base<AbstractBullet>();
-  f("m_object_target", &Rocket::m_object_target)("m_speed", &Rocket::m_speed)("m_time_left", &Rocket::m_time_left)(
-      "m_anim_explosion", &Rocket::m_anim_explosion)("m_sound_explosion", &Rocket::m_sound_explosion)(
-      "m_is_camera_shake", &Rocket::m_is_camera_shake)("m_explosion_force", &Rocket::m_explosion_force)(
-      "m_explosion_radius", &Rocket::m_explosion_radius)("m_radius_find_target", &Rocket::m_radius_find_target)(
-      "m_time_find_target", &Rocket::m_time_find_target)("m_rotate_rocket", &Rocket::m_rotate_rocket);
+  f("m_object_target", &Rocket::m_object_target)
+   ("m_speed", &Rocket::m_speed)
+   ("m_time_left", &Rocket::m_time_left)
+   ("m_anim_explosion", &Rocket::m_anim_explosion)
+   ("m_sound_explosion", &Rocket::m_sound_explosion)
+   ("m_is_camera_shake", &Rocket::m_is_camera_shake)
+   ("m_explosion_force", &Rocket::m_explosion_force)
+   ("m_explosion_radius", &Rocket::m_explosion_radius)
+   ("m_radius_find_target", &Rocket::m_radius_find_target)
+   ("m_time_find_target", &Rocket::m_time_find_target)
+   ("m_rotate_rocket", &Rocket::m_rotate_rocket);
   f.Method("destroy_bullet", &Rocket::destroy_bullet);
 }
 
@@ -139,16 +141,10 @@ void Rocket::Hit(Object& other) {
     m_target_object.Reset(&other);
     DeliverDamage(*receiver);
   }
-  if (!m_sound_explosion.empty()) {
-    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_explosion, Random::Range(0.8f, 1.0f));
-  }
-  Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
   const Transform& t = GetTransform();
-  if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
+  HazardBlast::Show(t.Position(), t.Rotation(), m_anim_explosion.Get(), m_sound_explosion);
   // The blast spares the receiver hit directly.
-  const std::optional<DamageBox> blast = BlastPacket();
-  CommonFunctions::ExplosionDamageAndForceALLV2(m_explosion_force, t.Position(), m_explosion_radius,
-                                                blast ? &*blast : nullptr, false, m_target_object.Get());
+  BlastAround(m_explosion_force, m_explosion_radius, m_target_object.Get());
   destroy_bullet();
 }
 

@@ -19,8 +19,6 @@ class Rocket : public AbstractBullet {
   ZR_CLASS(Rocket)
  public:
   enum class State : int { FIND_TARGET = 0, ATTACK_TARGET = 1 };
-  static constexpr float kShakeDuration = 0.3f;
-  static constexpr float kShakePower = 1.0f;
   // Candidates this far away or more are never chosen.
   static constexpr float kFarAway = 1000.0f;
 

@@ -24,13 +24,13 @@ ZR_REGISTER_CLASS(AllyShooter);
 void AllyShooter::Describe(Fields<AllyShooter>& f) {
   f("m_damage", &AllyShooter::m_damage)
    ("m_pierce_armor", &AllyShooter::m_pierce_armor)
-   ("m_damage_box", &AllyShooter::m_damage_box)
+   ("m_damage_box", &AllyShooter::m_damage_box, DumpOnly)
    ("m_gun_slot", &AllyShooter::m_gun_slot)
    ("m_gun", &AllyShooter::m_gun)
    ("m_move_rot_gun", &AllyShooter::m_move_rot_gun)
    ("m_time_find_enemy", &AllyShooter::m_time_find_enemy)
    ("m_radius_find_enemy", &AllyShooter::m_radius_find_enemy)
-   ("m_enemy_target", &AllyShooter::m_enemy_target);
+   ("m_enemy_target", &AllyShooter::m_enemy_target, DumpOnly);
 }
 
 void AllyShooter::OnCreate() {
@@ -45,23 +45,15 @@ void AllyShooter::OnCreate() {
 void AllyShooter::OnEnable() {
   m_enemy_target.Reset(nullptr);
   if (Object* slot = m_gun_slot.Get()) slot->GetTransform().SetLocalRotation(0.0f);
-  StartRoutine(SearchTargets());
+  StartRoutine(EnemySight::Search(kSearchStartDelay, m_time_find_enemy, [this] { return LookForTarget(); }));
 }
 
-Routine AllyShooter::SearchTargets() {
-  co_await Wait(kSearchStartDelay);
-  while (true) {
-    const bool held = static_cast<bool>(m_enemy_target);
-    const Object* origin = m_gun_slot ? m_gun_slot.Get() : GetObject();
-    Object* found = EnemySight::FindNearest(Flat(*origin), m_radius_find_enemy, GetObject());
-    m_enemy_target.Reset(EnemySight::AimPointOf(found));
-    if (!held && !found) {
-      co_await NextFrame();
-    } else {
-      co_await Wait(m_time_find_enemy);
-      co_await NextFrame();
-    }
-  }
+bool AllyShooter::LookForTarget() {
+  const bool held = static_cast<bool>(m_enemy_target);
+  const Object* origin = m_gun_slot ? m_gun_slot.Get() : GetObject();
+  Object* found = EnemySight::FindNearest(Flat(*origin), m_radius_find_enemy, GetObject());
+  m_enemy_target.Reset(EnemySight::AimPointOf(found));
+  return held || found;
 }
 
 void AllyShooter::OnUpdate() { Aim(Time::DeltaTime()); }

@@ -42,7 +42,8 @@ class AllyShooter : public Component {
   virtual const char* GunSlotPath() const = 0;
 
  private:
-  Routine SearchTargets();
+  // One look for the nearest enemy in sight; true when one was held or is found.
+  bool LookForTarget();
   void Aim(float delta_time);
   // True when the ally is mirrored (negative world x scale).
   bool IsMirrored() const;

@@ -16,12 +16,12 @@ ZR_REGISTER_CLASS(DroneSaw);
 void DroneSaw::Describe(Fields<DroneSaw>& f) {
   f("m_damage", &DroneSaw::m_damage)
    ("m_pierce_armor", &DroneSaw::m_pierce_armor)
-   ("m_damage_box", &DroneSaw::m_damage_box)
+   ("m_damage_box", &DroneSaw::m_damage_box, DumpOnly)
    ("m_move_rot_saw", &DroneSaw::m_move_rot_saw)
    ("m_saw_transform", &DroneSaw::m_saw_transform)
    ("m_time_find_enemy", &DroneSaw::m_time_find_enemy)
    ("m_radius_find_enemy", &DroneSaw::m_radius_find_enemy)
-   ("m_enemy_target", &DroneSaw::m_enemy_target)
+   ("m_enemy_target", &DroneSaw::m_enemy_target, DumpOnly)
    ("m_player_target", &DroneSaw::m_player_target)
    ("m_ai_move", &DroneSaw::m_ai_move)
    ("m_time_left", &DroneSaw::m_time_left)
@@ -39,7 +39,7 @@ void DroneSaw::OnCreate() {
 
 void DroneSaw::OnEnable() {
   m_enemy_target.Reset(nullptr);
-  StartRoutine(SearchTargets());
+  StartRoutine(EnemySight::Search(kSearchStartDelay, m_time_find_enemy, [this] { return LookForTarget(); }));
   StartRoutine(Attack());
   m_lifetime.Begin(m_time_left, m_animator.Get(), "Show");
 }
@@ -59,28 +59,20 @@ void DroneSaw::SendMover(Object* point) {
   }
 }
 
-Routine DroneSaw::SearchTargets() {
-  co_await Wait(kSearchStartDelay);
-  while (true) {
-    const bool held = static_cast<bool>(m_enemy_target);
-    const Vector3 p = GetTransform().Position();
-    Object* found = EnemySight::FindNearest({p.x, p.y}, m_radius_find_enemy, GetObject());
-    if (found) {
-      // A body without a living stat block (a prop, a corpse) is flown at as it is.
-      const EnemyStat* stat = found->GetComponent<EnemyStat>();
-      m_enemy_target.Reset(stat && !stat->IsDead() ? EnemySight::AimPointOf(found) : found);
-      SendMover(m_enemy_target.Get());
-    } else {
-      m_enemy_target.Reset(nullptr);
-    }
-    if (!held && !found) {
-      SendMover(m_player_target.Get());
-      co_await NextFrame();
-    } else {
-      co_await Wait(m_time_find_enemy);
-      co_await NextFrame();
-    }
+bool DroneSaw::LookForTarget() {
+  const bool held = static_cast<bool>(m_enemy_target);
+  const Vector3 p = GetTransform().Position();
+  Object* found = EnemySight::FindNearest({p.x, p.y}, m_radius_find_enemy, GetObject());
+  if (found) {
+    // A body without a living stat block (a prop, a corpse) is flown at as it is.
+    const EnemyStat* stat = found->GetComponent<EnemyStat>();
+    m_enemy_target.Reset(stat && !stat->IsDead() ? EnemySight::AimPointOf(found) : found);
+    SendMover(m_enemy_target.Get());
+  } else {
+    m_enemy_target.Reset(nullptr);
   }
+  if (!held && !found) SendMover(m_player_target.Get());
+  return held || found;
 }
 
 Routine DroneSaw::Attack() {

@@ -38,7 +38,8 @@ class DroneSaw : public Component {
   static void Describe(Fields<DroneSaw>& f);
 
  private:
-  Routine SearchTargets();
+  // One look for the nearest enemy in sight; true when one was held or is found.
+  bool LookForTarget();
   Routine Attack();
   void SendMover(Object* point);
 

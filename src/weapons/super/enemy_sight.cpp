@@ -79,4 +79,12 @@ bool EnemySight::IsLineOfFireClear(Vector2 from, Vector2 to) {
   return true;
 }
 
+Routine EnemySight::Search(float first_delay, float interval, std::function<bool()> look) {
+  co_await Wait(first_delay);
+  while (true) {
+    if (look()) co_await Wait(interval);
+    co_await NextFrame();
+  }
+}
+
 }  // namespace zr

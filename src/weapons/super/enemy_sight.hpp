@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/core/routine.hpp"
 #include "platform/core/vector2.hpp"
 
 namespace zr {
@@ -18,6 +21,10 @@ class EnemySight {
   static Object* AimPointOf(Object* enemy);
   // No solid "BulletCollider" collider between `from` and `to`.
   static bool IsLineOfFireClear(Vector2 from, Vector2 to);
+  // The pace of an ally's search: the first look after `first_delay` seconds, then
+  // every frame while it has no target and every `interval` seconds and a frame while
+  // it has one. `look` searches and answers whether a target was held or is found.
+  static Routine Search(float first_delay, float interval, std::function<bool()> look);
 
  private:
   static Object* FirstEnemyOnRay(Vector2 origin, Vector2 direction, float length, const Object* self);

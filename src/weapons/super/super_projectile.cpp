@@ -1,12 +1,9 @@
 #include "weapons/super/super_projectile.hpp"
 
-#include "audio/sound_manager.hpp"
-#include "foundations/game_events.hpp"
-#include "platform/core/messenger.hpp"
-#include "platform/core/random.hpp"
 #include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "weapons/hazards/hazard_blast.hpp"
 
 namespace zr {
 
@@ -19,8 +16,8 @@ void SuperProjectile::Describe(Fields<SuperProjectile>& f) {
    ("m_explosion_radius", &SuperProjectile::m_explosion_radius)
    ("m_sound_expl", &SuperProjectile::m_sound_expl)
    ("m_rb2d", &SuperProjectile::m_rb2d)
-   ("m_left_cooldown", &SuperProjectile::m_left_cooldown)
-   ("m_is_spawn", &SuperProjectile::m_is_spawn)
+   ("m_left_cooldown", &SuperProjectile::m_left_cooldown, DumpOnly)
+   ("m_is_spawn", &SuperProjectile::m_is_spawn, DumpOnly)
    ("m_sprite", &SuperProjectile::m_sprite);
 }
 
@@ -53,10 +50,7 @@ void SuperProjectile::OnUpdate() {
 }
 
 void SuperProjectile::SoundAndShake() const {
-  if (!m_sound_expl.empty()) {
-    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySound(m_sound_expl, Random::Range(0.8f, 1.0f));
-  }
-  Messenger::Broadcast(GameEvents::SHAKE, kShakeDuration, kShakePower);
+  HazardBlast::Show(GetTransform().Position(), 0.0f, nullptr, m_sound_expl);
 }
 
 void SuperProjectile::ReturnToPool() {

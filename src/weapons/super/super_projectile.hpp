@@ -17,9 +17,6 @@ class Rigidbody2D;
 class SuperProjectile : public Component {
   ZR_CLASS(SuperProjectile)
  public:
-  static constexpr float kShakeDuration = 0.3f;
-  static constexpr float kShakePower = 1.0f;
-
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <set>
 
+#include <SDL_image.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/app/command_line.hpp"
 #include "platform/data/json_file.hpp"
-#include "../../run_zedrush.hpp"
+#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,20 +23,13 @@ namespace {
 
 class RunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_runner_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
-  nlohmann::json Dump() const { return nlohmann::json::parse(*ReadTextFile(Path("dump.json"))); }
+  nlohmann::json Dump() const { return dir.ReadJson("dump.json"); }
   std::vector<std::string> Base(double seconds) const {
     return {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--seconds",
             std::to_string(seconds), "--data-dir", Path("data"), "--dump", Path("dump.json"), "--seed", "5"};
   }
-  fs::path dir;
+  ScratchDir dir{"zr_runner"};
 };
 
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path) {
@@ -42,6 +37,28 @@ const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& 
     if (o["path"] == path) return &o;
   }
   return nullptr;
+}
+
+// Starts zedrush (windows on SDL's display-less driver), sends `sig` once the run is
+// under way (its log in `data` is open) and answers the exit code (-1: no exit).
+int RunUntilSignalled(std::vector<std::string> args, const fs::path& data, int sig) {
+  args.insert(args.begin(), ZR_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::execv(ZR_BINARY, argv.data());
+    ::_exit(127);
+  }
+  for (int i = 0; i < 200 && !fs::exists(data / "zedrush.log"); ++i) ::usleep(20000);
+  ::usleep(400000);
+  ::kill(child, sig);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST_F(RunnerTest, ADumpShowsTheBusRoutinesPoolAndSavedState) {
@@ -157,29 +174,113 @@ TEST(PrefAssignmentTest, NumbersAreIntsWhenTheyFitElseFloats) {
 TEST_F(RunnerTest, ASignalEndsTheRunTheNormalWayAndStoresTheGame) {
   for (int sig : {SIGTERM, SIGINT}) {
     const fs::path data = dir / ("data" + std::to_string(sig));
-    std::vector<std::string> args = {ZR_BINARY, "--headless", "--scene-file",
-                                     std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--seconds", "100000",
-                                     "--data-dir", data.string(), "--pref", "MONEY=77"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::execv(ZR_BINARY, argv.data());
-      ::_exit(127);
-    }
-    // Once the run is under way (its log is open), ask it to stop.
-    for (int i = 0; i < 200 && !fs::exists(data / "zedrush.log"); ++i) ::usleep(20000);
-    ::usleep(300000);
-    ::kill(child, sig);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << sig;
+    EXPECT_EQ(RunUntilSignalled({"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json",
+                                 "--seconds", "100000", "--data-dir", data.string(), "--pref", "MONEY=77"},
+                                data, sig),
+              0)
+        << "signal " << sig;
     const auto saved = ReadTextFile((data / "saved_state.json").string());
     ASSERT_TRUE(saved.has_value()) << "signal " << sig;
     EXPECT_EQ(nlohmann::json::parse(*saved)["MONEY"], 77);
   }
+}
+
+TEST(WindowSizeTest, WholePixelsWithinReasonAndNothingElse) {
+  struct Case {
+    const char* text;
+    int width, height;  // 0: refused
+  };
+  for (const Case c : {Case{"1000x700", 1000, 700}, Case{"640X720", 640, 720}, Case{"320x240", 320, 240},
+                       Case{"16384x16384", 16384, 16384}, Case{"319x240", 0, 0}, Case{"320x239", 0, 0},
+                       Case{"0x0", 0, 0}, Case{"16385x700", 0, 0}, Case{"99999999999x700", 0, 0}, Case{"1000", 0, 0},
+                       Case{"1000x", 0, 0}, Case{"x700", 0, 0}, Case{"-1000x700", 0, 0}, Case{"1000x700.5", 0, 0},
+                       Case{"1000*700", 0, 0}, Case{" 1000x700", 0, 0}, Case{"", 0, 0}}) {
+    std::string error;
+    const auto size = WindowSize::Parse(c.text, error);
+    if (c.width == 0) {
+      EXPECT_FALSE(size) << c.text;
+      EXPECT_FALSE(error.empty()) << c.text;
+    } else {
+      ASSERT_TRUE(size) << c.text << ": " << error;
+      EXPECT_EQ(size->width, c.width) << c.text;
+      EXPECT_EQ(size->height, c.height) << c.text;
+    }
+  }
+}
+
+int PngWidth(const std::string& file, int& height) {
+  SDL_Surface* png = IMG_Load(file.c_str());
+  if (!png) return 0;
+  const int width = png->w;
+  height = png->h;
+  SDL_FreeSurface(png);
+  return width;
+}
+
+TEST_F(RunnerTest, AWindowSizeShapesTheRunAndABadOneExitsWithTwo) {
+  for (const std::string bad : {"1000", "10x10", "1000x700x3", "99999x99999"}) {
+    auto args = Base(0.1);
+    args.insert(args.end(), {"--window-size", bad});
+    EXPECT_EQ(RunZedrush(args), 2) << bad;
+  }
+  // Headless, it is the size of the picture the run leaves.
+  auto args = Base(0.1);
+  args.insert(args.end(), {"--window-size", "640x720", "--screenshot", Path("shot.png")});
+  ASSERT_EQ(RunZedrush(args), 0);
+  int height = 0;
+  EXPECT_EQ(PngWidth(Path("shot.png"), height), 640);
+  EXPECT_EQ(height, 720);
+}
+
+TEST_F(RunnerTest, ControlQLeavesLikeClosingTheWindowAndStoresTheGame) {
+  std::ofstream(Path("input.json")) << R"([{"t":0.2,"key":"LeftControl","down":true},
+    {"t":0.3,"key":"Q","down":true}])";
+  auto args = Base(100);
+  args.insert(args.end(), {"--input", Path("input.json"), "--pref", "MONEY=77"});
+  ASSERT_EQ(RunZedrush(args), 0);
+  const nlohmann::json dump = Dump();
+  EXPECT_LT(dump["real_time"].get<double>(), 1.0);
+  EXPECT_EQ(nlohmann::json::parse(*ReadTextFile(Path("data/saved_state.json")))["MONEY"], 77);
+}
+
+// An interactive windowed run on SDL's display-less driver, ended the way a desktop
+// session ends it (SIGTERM, the same way out as closing the window).
+int PlayUntilTerminated(const std::vector<std::string>& flags, const fs::path& data) {
+  std::vector<std::string> args = {"--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json",
+                                   "--data-dir", data.string()};
+  args.insert(args.end(), flags.begin(), flags.end());
+  return RunUntilSignalled(args, data, SIGTERM);
+}
+
+TEST_F(RunnerTest, TheWindowOpensAsThePlayerLeftItAndScriptedRunsLeaveThatAlone) {
+  const fs::path data = dir / "data";
+  const fs::path stored = data / "window.json";
+  ASSERT_EQ(PlayUntilTerminated({"--window-size", "1000x700"}, data), 0);
+  const auto first = ReadTextFile(stored.string());
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*first)["width"], 1000);
+  EXPECT_EQ(nlohmann::json::parse(*first)["height"], 700);
+
+  // The next run opens at the stored size.
+  ASSERT_EQ(PlayUntilTerminated({"--screenshot", Path("next.png")}, data), 0);
+  int height = 0;
+  EXPECT_EQ(PngWidth(Path("next.png"), height), 1000);
+  EXPECT_EQ(height, 700);
+
+  // A scripted run opens at the size it asks for and stores nothing.
+  const std::string before = *ReadTextFile(stored.string());
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy ") + ZR_BINARY + " --scene-file " + ZR_FIXTURE_DIR +
+                          "/bus_routine_pool.json --seconds 0.3 --window-size 800x600 --log-level error --data-dir " +
+                          data.string() + " --screenshot " + Path("scripted.png");
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(PngWidth(Path("scripted.png"), height), 800);
+  EXPECT_EQ(*ReadTextFile(stored.string()), before);
+
+  // A broken file: the default window, and a line in the log.
+  std::ofstream(stored, std::ios::trunc) << R"({"width": -5, "height": 1e9})";
+  ASSERT_EQ(PlayUntilTerminated({"--screenshot", Path("broken.png")}, data), 0);
+  EXPECT_EQ(PngWidth(Path("broken.png"), height), 1280);
+  EXPECT_NE(ReadTextFile((data / "zedrush.log").string())->find("Window settings"), std::string::npos);
 }
 
 }  // namespace

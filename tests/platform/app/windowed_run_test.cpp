@@ -1,41 +1,50 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
+#include "../../support/program_run.hpp"
 
 namespace zr {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct ShowcaseRun {
+  explicit ShowcaseRun(const std::string& tag) : dir(std::make_unique<ScratchDir>("zr_showcase_" + tag)) {}
+  // Holds the screenshot as long as the run is kept.
+  std::unique_ptr<ScratchDir> dir;
   nlohmann::json dump;
   std::string screenshot;
 };
 
-// Runs the showcase scene for 2 s: a scripted click changes the status text.
-// `environment` goes before the program, `mode` after it.
-ShowcaseRun RunShowcase(const std::string& environment, const std::string& mode, const std::string& tag) {
-  const fs::path dir = fs::temp_directory_path() / ("zr_showcase_" + tag + "_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+// Runs the showcase scene for 2 s: a scripted click changes the status text. The
+// windowed run draws through SDL's dummy video driver.
+ShowcaseRun RunShowcase(bool windowed, const std::string& tag) {
+  ShowcaseRun run(tag);
+  run.screenshot = (*run.dir / "shot.png").string();
   const std::string fixture = ZR_FIXTURE_DIR;
-  ShowcaseRun run;
-  run.screenshot = (dir / "shot.png").string();
-  const std::string cmd = environment + " " + ZR_BINARY + " " + mode + " --scene-file " + fixture + "/render_showcase.json --input " +
-                          fixture + "/render_showcase_input.json --seconds 2 --data-dir " + (dir / "data").string() +
-                          " --dump " + (dir / "dump.json").string() + " --screenshot " + run.screenshot +
-                          " --log-level error";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  if (auto text = ReadTextFile((dir / "dump.json").string())) run.dump = nlohmann::json::parse(*text);
+  std::vector<std::string> args = {"--scene-file", fixture + "/render_showcase.json", "--input",
+                                   fixture + "/render_showcase_input.json", "--seconds", "2", "--screenshot",
+                                   run.screenshot};
+  if (!windowed) {
+    args.insert(args.begin(), "--headless");
+    run.dump = RunForDump(*run.dir, args);
+    return run;
+  }
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::optional<std::string> saved = driver ? std::optional<std::string>(driver) : std::nullopt;
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  run.dump = RunForDump(*run.dir, args);
+  if (saved) {
+    ::setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
+  } else {
+    ::unsetenv("SDL_VIDEODRIVER");
+  }
   return run;
 }
 
@@ -55,8 +64,8 @@ SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST(WindowedRun, WindowAndHeadlessRunsKeepTheSameStateAndTheWindowShowsIt) {
-  const ShowcaseRun windowed = RunShowcase("SDL_VIDEODRIVER=dummy", "", "window");
-  const ShowcaseRun headless = RunShowcase("", "--headless", "headless");
+  const ShowcaseRun windowed = RunShowcase(true, "window");
+  const ShowcaseRun headless = RunShowcase(false, "headless");
   ASSERT_TRUE(windowed.dump.is_object());
   ASSERT_TRUE(headless.dump.is_object());
   EXPECT_EQ(StatusText(headless.dump), "Нажато! Basıldı!");

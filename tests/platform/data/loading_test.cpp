@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -11,8 +8,7 @@
 #include "platform/data/instantiate.hpp"
 #include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"
-
-namespace fs = std::filesystem;
+#include "../../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -20,13 +16,19 @@ namespace {
 struct Packet {
   float m_damage = 1;
   int m_kind = 0;
-  static void Describe(Fields<Packet>& f) { f("m_damage", &Packet::m_damage)("m_kind", &Packet::m_kind); }
+  static void Describe(Fields<Packet>& f) {
+    f("m_damage", &Packet::m_damage)
+     ("m_kind", &Packet::m_kind);
+  }
 };
 
 class Weapon : public Asset {
   ZR_CLASS(Weapon)
  public:
-  static void Describe(Fields<Weapon>& f) { f("m_name", &Weapon::m_name)("m_packet", &Weapon::m_packet); }
+  static void Describe(Fields<Weapon>& f) {
+    f("m_name", &Weapon::m_name)
+     ("m_packet", &Weapon::m_packet);
+  }
   std::string m_name;
   Packet m_packet;
 };
@@ -56,17 +58,9 @@ ZR_REGISTER_CLASS(Gunner);
 
 class LoadingTest : public ::testing::Test {
  protected:
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path p = fs::temp_directory_path() / ("zr_load_" + std::to_string(::getpid()) + "_" + name);
-    std::ofstream(p) << text;
-    files.push_back(p);
-    return p.string();
-  }
-  void TearDown() override {
-    for (auto& f : files) fs::remove(f);
-  }
+  std::string Write(const std::string& name, const std::string& text) { return dir.Write(name, text); }
+  ScratchDir dir{"zr_load"};
   Engine engine;
-  std::vector<fs::path> files;
 };
 
 TEST_F(LoadingTest, ErrorsNameTheFileAndTheJsonPathAndTheRestStillLoads) {

@@ -12,6 +12,7 @@
 #include "platform/core/log.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/saved_state.hpp"
+#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +21,9 @@ namespace {
 
 class SavedStateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zr_state_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  // The store's folder, not made yet: opening the store makes it.
+  ScratchDir scratch{"zr_state"};
+  fs::path dir = scratch / "data";
 };
 
 TEST_F(SavedStateTest, ValuesSurviveAFlushWithTheirTypes) {

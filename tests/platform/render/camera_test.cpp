@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/core/engine.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/fit_view_to_window.hpp"
 #include "platform/render/screen.hpp"
 
 namespace zr {
@@ -71,6 +75,32 @@ TEST_F(CameraTest, MainCameraIsTheTaggedOneElseTheFirst) {
   EXPECT_EQ(Camera::Main(), b);
   b->SetEnabled(false);
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, AFittedViewKeepsTheWholeAuthoredFieldInAnyWindowAndFollowsResizes) {
+  Camera* c = Make("Cam", {2, 1, -10}, 0, {});
+  c->SetOrthographicSize(7.5f);
+  c->GetObject()->AddComponent<FitViewToWindow>();
+  const float half_w = 7.5f * 16.0f / 9.0f;
+  struct Case {
+    int width, height;
+    float size;  // a window as wide as the art keeps the authored size
+  };
+  for (const Case k : {Case{1280, 720, 7.5f}, Case{1920, 1080, 7.5f}, Case{2560, 720, 7.5f},
+                       Case{1000, 700, 7.5f * (16.0f / 9.0f) / (1000.0f / 700.0f)}, Case{640, 720, 15.0f}}) {
+    SCOPED_TRACE(std::to_string(k.width) + "x" + std::to_string(k.height));
+    Screen::SetSize(k.width, k.height);
+    engine.Tick(1.0 / 60);
+    EXPECT_NEAR(c->OrthographicSize(), k.size, 1e-3f);
+    // The corners of the authored field are on screen, and one pair of them on its edge.
+    const Vector3 low = c->WorldToViewportPoint({2 - half_w, 1 - 7.5f, 0});
+    const Vector3 high = c->WorldToViewportPoint({2 + half_w, 1 + 7.5f, 0});
+    EXPECT_GE(low.x, -1e-4f);
+    EXPECT_GE(low.y, -1e-4f);
+    EXPECT_LE(high.x, 1 + 1e-4f);
+    EXPECT_LE(high.y, 1 + 1e-4f);
+    EXPECT_TRUE(std::fabs(low.x) < 1e-3f || std::fabs(low.y) < 1e-3f);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/core/application.hpp"
@@ -14,6 +13,7 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/services/main_thread_queue.hpp"
 #include "platform/services/platform_services.hpp"
+#include "../../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -98,10 +98,9 @@ TEST(PlatformServicesTest, OnlyWebAndMailAddressesOpen) {
 }
 
 TEST(PlatformServicesTest, LosingFocusFlushesTheStoreAndClampsTheNextFrame) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zr-focus-test-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const ScratchDir dir("zr_focus");
   Engine engine;
-  SavedState::Store().Open(dir.string());
+  SavedState::Store().Open((dir / "data").string());
   SavedState::SetInt("progress_level", 3);
   engine.Clock().clamp_next_frame = false;
 
@@ -117,7 +116,6 @@ TEST(PlatformServicesTest, LosingFocusFlushesTheStoreAndClampsTheNextFrame) {
   engine.Tick(0.1);  // ordinary frames are not clamped that hard
   EXPECT_DOUBLE_EQ(engine.Clock().unscaled_delta, 0.1);
   engine.Shutdown();
-  std::filesystem::remove_all(dir);
 }
 
 TEST(PlatformServicesTest, VersionFrameRateAndQuitReachTheApplication) {

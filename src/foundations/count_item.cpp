@@ -1,9 +1,0 @@
-#include "foundations/count_item.hpp"
-
-namespace zr {
-
-ZR_REGISTER_CLASS(CountItem);
-
-void CountItem::Describe(Fields<CountItem>& f) { f.Base<ItemType>()("m_count", &CountItem::m_count); }
-
-}  // namespace zr
