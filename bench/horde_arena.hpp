@@ -147,10 +147,7 @@ class HordeArena {
     PhysicsWorld& physics = PhysicsWorld::Current();
     auto raw = std::make_unique<RawArena>(
         physics.Box2D(), physics.Matrix(), bullet_layer, const_cast<dtNavMesh*>(Navigation::Current().Mesh()),
-        [](b2Fixture* f) {
-          const auto* c = reinterpret_cast<const Collider2D*>(f->GetUserData().pointer);
-          return c ? c->GetObject()->Layer() : 0;
-        },
+        [](b2Fixture* f) { return Collider2D::FixtureLayer(*f); },
         [&](const b2Body* b) {
           if (std::find(zombie_bodies.begin(), zombie_bodies.end(), b) != zombie_bodies.end()) return chaser;
           RawRole role;
