@@ -76,6 +76,7 @@ void DrawCalls() {
 int main(int argc, char** argv) {
   using namespace zr;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  PrintLoadAverage("before");
   Figures f;
   for (int r = 0; r < runs; ++r) Run(f);
   std::printf("crowd: %d walkers chasing 2 players, %d bullets in flight, the arena; medians of %d runs\n", kEnemies,
@@ -88,5 +89,6 @@ int main(int argc, char** argv) {
                 f.distance[w][1], ours, raw, ours / raw);
   }
   DrawCalls();
+  PrintLoadAverage("after");
   return 0;
 }

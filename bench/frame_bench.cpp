@@ -5,7 +5,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 namespace {

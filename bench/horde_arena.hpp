@@ -5,8 +5,10 @@
 // player bullets kept in flight (each one fired again from a player once the game
 // has spent it). `RawCopy()` gives the same level on the libraries alone.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +22,10 @@
 #include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/data/object_builder.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/nav/nav_mesh_surface2d.hpp"
 #include "platform/nav/navigation.hpp"
@@ -38,13 +40,26 @@ namespace zr {
 
 inline constexpr float kHordeStep = 0.02f;
 
-// Seconds of `frames` calls of `step`, per frame.
+// CPU seconds this thread spent on `frames` calls of `step`, per frame. The game and
+// the raw loop both run on this one thread; on a machine shared with other work, the
+// time spent waiting for a core is not the frame's cost, so it is left out.
 template <class Fn>
 double SecondsPerFrame(int frames, Fn&& step) {
-  const auto start = std::chrono::steady_clock::now();
+  auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  const double start = now();
   for (int i = 0; i < frames; ++i) step();
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count() / frames;
+  return (now() - start) / frames;
+}
+
+// The machine's load over the last 1, 5 and 15 minutes: timings taken on a shared
+// machine say little without it.
+inline void PrintLoadAverage(const char* when) {
+  double load[3] = {};
+  if (getloadavg(load, 3) == 3) std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
 }
 
 inline double Median(std::vector<double> values) {
@@ -132,10 +147,7 @@ class HordeArena {
     PhysicsWorld& physics = PhysicsWorld::Current();
     auto raw = std::make_unique<RawArena>(
         physics.Box2D(), physics.Matrix(), bullet_layer, const_cast<dtNavMesh*>(Navigation::Current().Mesh()),
-        [](b2Fixture* f) {
-          const auto* c = reinterpret_cast<const Collider2D*>(f->GetUserData().pointer);
-          return c ? c->GetObject()->Layer() : 0;
-        },
+        [](b2Fixture* f) { return Collider2D::FixtureLayer(*f); },
         [&](const b2Body* b) {
           if (std::find(zombie_bodies.begin(), zombie_bodies.end(), b) != zombie_bodies.end()) return chaser;
           RawRole role;

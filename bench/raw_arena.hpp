@@ -3,10 +3,10 @@
 // The raw side of the crowd benchmarks: what a hand-written loop on Box2D and
 // Detour alone would do with the same level. It copies every body and fixture of a
 // level our engine has just set up (walls with both their fixtures, each enemy's
-// capsule pieces, players, trigger zones), keeps the same layer table as a contact
-// filter, moves each enemy's kinematic body with a Detour crowd agent of the same
-// settings, and flies the same number of bullets, re-fired from their muzzle on
-// every hit and after the same flight time.
+// capsule pieces and feet, players, trigger zones) with its layer, keeps the same
+// layer table as a contact filter, moves each enemy's kinematic body with a Detour
+// crowd agent of the same settings, and flies the same number of bullets, re-fired
+// from their muzzle on every hit and after the same flight time.
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 

@@ -45,6 +45,7 @@ Cost Measure(int enemies, bool constant_density, int runs) {
 int main(int argc, char** argv) {
   using namespace zr;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  PrintLoadAverage("before");
   for (const bool constant_density : {false, true}) {
     std::map<int, Cost> costs;
     std::printf("%s; frames %d-%d, medians of %d runs\n",
@@ -59,5 +60,6 @@ int main(int argc, char** argv) {
     std::printf("  cost per walker at 1600 over 200: ours %.2f, raw %.2f\n", costs[1600].ours / costs[200].ours,
                 costs[1600].raw / costs[200].raw);
   }
+  PrintLoadAverage("after");
   return 0;
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the arena and every level scene headless in the sanitizer build with a random
-# input timeline (moving, firing, switching weapons, touches, pausing) and watches it:
+# input timeline (moving, firing, switching weapons, touches, pausing; a level is played
+# from its mission panel on, with short pauses) and watches it:
 #
 #   bash scripts/soak.sh [GAME_SECONDS per scene, default 600] [SEED, default 1]
 #
-# Resident memory is sampled every 10 s. A scene fails on a sanitizer report, an exit
-# code other than 0, or memory that keeps growing (the last quarter of the samples more
-# than 15 % and 16 MB above the second quarter). ASan's allocation stacks are off, so
-# the figure is the game's own memory, not ASan's record of it.
+# Resident memory is sampled every second of real time. A scene fails on a sanitizer
+# report, an exit code other than 0, or memory that keeps growing (the last quarter of
+# the samples more than 15 % and 16 MB above the second quarter). ASan's allocation
+# stacks are off, so the figure is the game's own memory, not ASan's record of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,15 +54,75 @@ timeline() {
   }'
 }
 
-status=0
-for scene in "${scenes[@]}"; do
-  dir=$out/$scene
-  rm -rf "$dir"
+# A level is played, not left in its panels: play is pressed in the mission panel, then
+# the player keeps walking (held movement keys), aiming (mouse moves, no clicks that
+# could land on a menu button) and firing, switches weapons, releases the super weapon,
+# and pauses only briefly now and then. Every few seconds the buttons that close a panel
+# that may have opened are pressed (the click is ignored while the panel is shut): after
+# a game over the level restarts and play is pressed again. A won level ends its run
+# there (the next scene has none of these buttons); the line says when.
+level_timeline() {
+  awk -v seconds="$1" -v seed="$2" 'BEGIN {
+    srand(seed); n = 0; printf "[";
+    play = "Level/Canvas/PanelBoost/Panel/ButtonPlay";
+    split("Level/Canvas/PanelGameOver/ImageFade/ButtonRestartGame Level/Canvas/PanelSafeMoney/Panel/ButtonExit " \
+          "Level/Canvas/PanelWeaponTakeOk/Panel/ButtonPlay Level/Canvas/PanelControlInfo/ImageFade/ButtonBack " \
+          "Level/Canvas/PanelRateUs/ImageFade/ButtonBack Level/Canvas/PanelWatchAd/Panel/ButtonBack", closers, " ");
+    emit(sprintf("{\"t\":2.500,\"click\":\"%s\"}", play));
+    # Walking: one held direction (or a diagonal) after another.
+    split("W A S D", keys, " ");
+    for (t = 3.0; t < seconds; t += d + 0.05) {
+      d = 0.4 + rand() * 2.0; k = keys[int(rand() * 4) + 1];
+      emit(hold(k, t, t + d));
+      if (rand() < 0.4) { k2 = keys[int(rand() * 4) + 1]; if (k2 != k) emit(hold(k2, t, t + d)) }
+    }
+    # Firing: held for a few seconds, let go briefly.
+    for (t = 3.0; t < seconds; t += d + 0.3 + rand() * 0.7) { d = 2 + rand() * 4; emit(hold("LeftControl", t, t + d)) }
+    # Aiming: the mouse goes somewhere else about twice a second.
+    for (t = 3.0; t < seconds; t += 0.3 + rand() * 0.5)
+      emit(sprintf("{\"t\":%.3f,\"mouse\":{\"x\":%d,\"y\":%d}}", t, 100 + rand() * 1080, 120 + rand() * 500));
+    # Weapons change by the frame button of the HUD: Q with the fire key held is Ctrl+Q,
+    # which quits the game on Linux.
+    for (t = 6.0; t < seconds; t += 5 + rand() * 6)
+      emit(sprintf("{\"t\":%.3f,\"click\":\"Level/Canvas/PanelPlayerOne/HudPlayerOne/WeaponsFrame/ButtonWeaponsChange\"}", t));
+    for (t = 10.0; t < seconds; t += 12 + rand() * 10) emit(hold("F", t, t + 0.05));
+    for (t = 8.0; t < seconds; t += 7 + rand() * 8) emit(hold("E", t, t + 0.05));
+    # A short pause now and then, ended with the play button of the pause panel or, half
+    # the time, with its restart: the level starts again (and a boss level, won in a
+    # minute or two of random play, stays in play).
+    for (t = 15.0; t < seconds; t += 10 + rand() * 20) {
+      emit(hold("Escape", t, t + 0.05));
+      emit(sprintf("{\"t\":%.3f,\"click\":\"Level/Canvas/PanelPause/Panel/%s\"}", t + 0.5 + rand(),
+                   rand() < 0.5 ? "ButtonPlay" : "ButtonRestartGame"));
+    }
+    for (t = 5.0; t < seconds; t += 5) {
+      for (i = 1; i in closers; i++) emit(sprintf("{\"t\":%.3f,\"click\":\"%s\"}", t + i * 0.02, closers[i]));
+      emit(sprintf("{\"t\":%.3f,\"click\":\"%s\"}", t + 2.5, play));
+    }
+    printf "]\n";
+  }
+  function hold(k, from, to) {
+    return sprintf("{\"t\":%.3f,\"key\":\"%s\",\"down\":true},{\"t\":%.3f,\"key\":\"%s\",\"down\":false}", from, k, to, k)
+  }
+  function emit(ev) { printf "%s%s\n", (n++ ? "," : ""), ev }'
+}
+
+# ZR_SOAK_SAMPLE: real seconds between two memory samples (headless play runs many times
+# faster than real time, so a sample every second is already tens of seconds of play).
+sample=${ZR_SOAK_SAMPLE:-1}
+
+# One run: plays scene $1 for $3 seconds from seed $4 in folder $2, sampling the resident
+# memory into $2/rss.txt; answers the exit code. A level stops when it is won.
+play() {
+  local scene=$1 dir=$2 secs=$3 run_seed=$4 until_win=() pid rss start rc=0
   mkdir -p "$dir/data"
-  timeline "$seconds" "$seed" > "$dir/input.json"
+  case $scene in
+    level_*) level_timeline "$secs" "$run_seed" > "$dir/input.json"; until_win=(--until-event NextLevel) ;;
+    *) timeline "$secs" "$run_seed" > "$dir/input.json" ;;
+  esac
   ASAN_OPTIONS=malloc_context_size=0:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    nice "$build/zedrush" --headless --desktop --scene "$scene" --seconds "$seconds" --seed "$seed" \
-    --input "$dir/input.json" --data-dir "$dir/data" --dump "$dir/dump.json" --log-level error \
+    nice "$build/zedrush" --headless --desktop --scene "$scene" --seconds "$secs" --seed "$run_seed" \
+    --input "$dir/input.json" --data-dir "$dir/data" --dump "$dir/dump.json" --log-level error "${until_win[@]}" \
     > "$dir/stdout.log" 2> "$dir/stderr.log" &
   pid=$!
   start=$(date +%s)
@@ -69,22 +130,58 @@ for scene in "${scenes[@]}"; do
   while kill -0 "$pid" 2>/dev/null; do
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "$rss" ] && echo "$(( $(date +%s) - start )) $rss" >> "$dir/rss.txt"
-    sleep 10
+    sleep "$sample"
   done
-  rc=0
   wait "$pid" || rc=$?
-  reports=$(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/stderr.log" || true)
-  game=$(python3 -c 'import json, sys; print(round(json.load(open(sys.argv[1]))["game_time"], 1))' "$dir/dump.json" \
-         2>/dev/null || true)
-  verdict=$(awk '{rss[NR] = $2} END {
+  return "$rc"
+}
+
+# Memory of one run: growing when the last quarter of the samples peaks more than 15 %
+# and 16 MB above the second quarter.
+judge() {
+  awk '{rss[NR] = $2} END {
       n = NR; if (n < 8) { printf "too few samples (%d) to judge", n; exit }
       q = int(n / 4); for (i = q + 1; i <= 2 * q; i++) if (rss[i] > a) a = rss[i];
       for (i = n - q + 1; i <= n; i++) if (rss[i] > b) b = rss[i];
-      first = rss[1]; peak = 0; for (i = 1; i <= n; i++) if (rss[i] > peak) peak = rss[i];
+      peak = 0; for (i = 1; i <= n; i++) if (rss[i] > peak) peak = rss[i];
       grow = (b > a * 1.15 && b - a > 16384) ? "GROWING" : "flat";
-      printf "%s: %d samples, first %.0f MB, second-quarter peak %.0f MB, last-quarter peak %.0f MB, peak %.0f MB",
-             grow, n, first / 1024, a / 1024, b / 1024, peak / 1024 }' "$dir/rss.txt")
-  echo "$scene: exit $rc, game time ${game:-?} s, $reports sanitizer reports, memory $verdict"
-  if [ "$rc" -ne 0 ] || [ "$reports" -ne 0 ] || [[ $verdict == GROWING* ]]; then status=1; fi
+      printf "%s: %d samples, first %.0f MB, middle %.0f MB, last %.0f MB, second-quarter peak %.0f MB, " \
+             "last-quarter peak %.0f MB, peak %.0f MB", grow, n, rss[1] / 1024, rss[int((n + 1) / 2)] / 1024,
+             rss[n] / 1024, a / 1024, b / 1024, peak / 1024 }' "$1"
+}
+
+status=0
+for scene in "${scenes[@]}"; do
+  rm -rf "${out:?}/$scene"
+  # A won level is played again, from the next seed, until the game time asked for is
+  # reached; each run is judged on its own.
+  total=0
+  runs=0
+  wins=0
+  while :; do
+    dir=$out/$scene/run_$runs
+    left=$(awk -v s="$seconds" -v t="$total" 'BEGIN {print s - t}')
+    rc=0
+    play "$scene" "$dir" "$left" $((seed + runs)) || rc=$?
+    reports=$(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/stderr.log" || true)
+    read -r game won < <(python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+print(round(d["game_time"], 1), int(any(e["name"] == "NextLevel" for e in d["events"])))' "$dir/dump.json" \
+                         2>/dev/null || echo "0 0")
+    # A short run is still filling the sanitizer's quarantine: its memory says nothing yet.
+    if awk -v g="$game" 'BEGIN {exit !(g < 600)}'; then
+      verdict="not judged: $game s of play is too short"
+    else
+      verdict=$(judge "$dir/rss.txt")
+    fi
+    echo "$scene run $runs (seed $((seed + runs))): exit $rc, game time $game s$([ "$won" = 1 ] && echo ", won")," \
+         "$reports sanitizer reports, memory $verdict"
+    if [ "$rc" -ne 0 ] || [ "$reports" -ne 0 ] || [[ $verdict == GROWING* ]]; then status=1; fi
+    total=$(awk -v t="$total" -v g="$game" 'BEGIN {print t + g}')
+    runs=$((runs + 1))
+    wins=$((wins + won))
+    [ "$won" = 1 ] && [ "$rc" -eq 0 ] && awk -v s="$seconds" -v t="$total" 'BEGIN {exit !(s - t > 30)}' || break
+  done
+  echo "$scene: game time $total s in $runs runs ($wins won)"
 done
 exit $status

@@ -1,7 +1,8 @@
 #include "audio/activate_music_in_collider.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 
 namespace zr {

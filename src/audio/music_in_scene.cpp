@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.hpp"
 #include "foundations/saved_game.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -5,6 +5,7 @@
 #include "foundations/saved_game.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/resources.hpp"
 
 namespace zr {

@@ -3,8 +3,9 @@
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {

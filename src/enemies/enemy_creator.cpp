@@ -3,6 +3,7 @@
 #include "enemies/enemy_spawn_setup.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

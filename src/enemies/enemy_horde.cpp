@@ -3,7 +3,7 @@
 #include "enemies/enemy_spawn_setup.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 

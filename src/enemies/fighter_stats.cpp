@@ -11,7 +11,8 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 Vector3 Raised(Vector3 p, float up) { return {p.x, p.y + up, p.z}; }
 
 }  // namespace
+
+ZR_DEFINE_CLASS(FighterStats);
 
 void FighterStats::Describe(Fields<FighterStats>& f) {
   f("m_health", &FighterStats::m_health)

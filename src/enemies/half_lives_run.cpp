@@ -4,6 +4,7 @@
 #include "enemies/enemy_stat.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

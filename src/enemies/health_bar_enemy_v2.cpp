@@ -4,6 +4,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {

@@ -2,6 +2,7 @@
 
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/math_utils.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

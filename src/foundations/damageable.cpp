@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/fields.hpp"
 #include "platform/physics/collision2d.hpp"
 
 namespace zr {

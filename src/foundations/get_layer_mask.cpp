@@ -1,5 +1,6 @@
 #include "foundations/get_layer_mask.hpp"
 
+#include "platform/data/fields.hpp"
 #include "platform/data/project_settings.hpp"
 
 namespace zr {

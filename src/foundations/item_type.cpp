@@ -1,6 +1,7 @@
 #include "foundations/item_type.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

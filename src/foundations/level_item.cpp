@@ -1,5 +1,7 @@
 #include "foundations/level_item.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(LevelItem);

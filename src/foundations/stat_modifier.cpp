@@ -1,5 +1,7 @@
 #include "foundations/stat_modifier.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void StatModifier::Describe(Fields<StatModifier>& f) {

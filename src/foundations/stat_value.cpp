@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 StatValue::StatValue(const StatValue& other) { *this = other; }

@@ -1,5 +1,7 @@
 #include "foundations/take_damage.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(TakeDamage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 
 namespace zr {

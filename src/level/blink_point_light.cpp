@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/light2d.hpp"
 
 namespace zr {

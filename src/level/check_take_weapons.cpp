@@ -4,6 +4,7 @@
 #include "foundations/weapon_item.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace zr {

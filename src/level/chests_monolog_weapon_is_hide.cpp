@@ -3,6 +3,7 @@
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

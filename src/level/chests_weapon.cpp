@@ -8,6 +8,7 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"

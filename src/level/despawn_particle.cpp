@@ -2,7 +2,8 @@
 
 #include "level/despawn_object.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/particle_system.hpp"
 
 namespace zr {

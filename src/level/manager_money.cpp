@@ -8,6 +8,7 @@
 #include "foundations/saved_game.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/ui/text.hpp"
 

@@ -1,5 +1,7 @@
 #include "level/next_load_scene.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(NextLoadScene);

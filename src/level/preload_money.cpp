@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/core/log.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -2,6 +2,7 @@
 
 #include "foundations/saved_game.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/services/platform_services.hpp"
 

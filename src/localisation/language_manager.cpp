@@ -2,6 +2,7 @@
 
 #include "localisation/language_game.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

@@ -1,6 +1,7 @@
 #include "localisation/ui_text_language.hpp"
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

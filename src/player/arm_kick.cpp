@@ -8,6 +8,7 @@
 #include "platform/core/singleton.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/sprite_renderer.hpp"

@@ -1,5 +1,7 @@
 #include "player/armor_buff.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(ArmorBuff);

@@ -1,6 +1,10 @@
 #include "player/buff.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
+
+ZR_DEFINE_CLASS(Buff);
 
 void Buff::Start(int number) {
   m_number = number;

@@ -4,6 +4,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/image.hpp"
 #include "player/buff.hpp"
 

@@ -6,6 +6,7 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "player/buff.hpp"
 #include "player/player_stat.hpp"
 

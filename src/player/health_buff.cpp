@@ -4,6 +4,7 @@
 
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
+#include "platform/data/fields.hpp"
 #include "player/player_stat.hpp"
 
 namespace zr {

@@ -1,6 +1,7 @@
 #include "player/money_buff.hpp"
 
 #include "level/manager_money.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -3,6 +3,7 @@
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "player/buff.hpp"
 #include "player/buff_icon.hpp"
 #include "player/buff_manager.hpp"

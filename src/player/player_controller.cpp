@@ -14,6 +14,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"

@@ -6,6 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/saved_state.hpp"
 #include "player/player_controller.hpp"

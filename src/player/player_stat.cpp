@@ -10,7 +10,8 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {

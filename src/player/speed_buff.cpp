@@ -1,5 +1,7 @@
 #include "player/speed_buff.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(SpeedBuff);

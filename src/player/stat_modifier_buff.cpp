@@ -1,9 +1,12 @@
 #include "player/stat_modifier_buff.hpp"
 
 #include "foundations/constants.hpp"
+#include "platform/data/fields.hpp"
 #include "player/player_stat.hpp"
 
 namespace zr {
+
+ZR_DEFINE_CLASS(StatModifierBuff);
 
 void StatModifierBuff::Activate(int number) {
   Start(number);

@@ -5,6 +5,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {

@@ -7,6 +7,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {

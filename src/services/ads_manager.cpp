@@ -10,6 +10,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/services/main_thread_queue.hpp"
 #include "services/app_analytics.hpp"

@@ -1,6 +1,7 @@
 #include "services/app_analytics.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/services/analytics_service.hpp"
 #include "platform/services/main_thread_queue.hpp"
 

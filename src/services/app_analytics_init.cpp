@@ -1,5 +1,6 @@
 #include "services/app_analytics_init.hpp"
 
+#include "platform/data/fields.hpp"
 #include "services/app_analytics.hpp"
 
 namespace zr {

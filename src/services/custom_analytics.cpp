@@ -1,5 +1,6 @@
 #include "services/custom_analytics.hpp"
 
+#include "platform/data/fields.hpp"
 #include "platform/services/analytics_service.hpp"
 
 namespace zr {

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/services/consent_services.hpp"
 #include "platform/services/main_thread_queue.hpp"

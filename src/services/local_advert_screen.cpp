@@ -8,6 +8,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 

@@ -1,6 +1,7 @@
 #include "services/trigger_analytic.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/data/fields.hpp"
 #include "services/custom_analytics.hpp"
 
 namespace zr {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundations/damage_box.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/audio/audio_system.hpp"

@@ -17,7 +17,7 @@
 #include "foundations/take_damage.hpp"
 #include "level/target_level.hpp"
 #include "platform/core/messenger.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "player/player_stat.hpp"
 #include "weapons/projectiles/bullet.hpp"

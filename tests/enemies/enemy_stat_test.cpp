@@ -13,7 +13,8 @@
 #include "level/money_throw.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "../support/game_test_helpers.hpp"
 
@@ -295,6 +296,7 @@ struct GaitProbe : Component, AttackRunSwitch {
   int runs = 0;
   void ToRun() override { ++runs; }
 };
+ZR_DEFINE_CLASS(GaitProbe);
 
 TEST_F(EnemyStatTest, HalfHealthMakesTheAttackerRunOncePerLife) {
   Object* tmpl = MakeEnemy(100);

@@ -12,10 +12,10 @@
 #include "enemies/enemy_stat.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
 #include "weapons/guns/abstract_gun.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

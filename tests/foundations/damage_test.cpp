@@ -8,6 +8,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 namespace {
@@ -67,6 +68,7 @@ struct Recorder : Component {
     if (unsubscribe_from) unsubscribe_from->DelegateOnDamage.Remove(this, &Recorder::OnHit);
   }
 };
+ZR_DEFINE_CLASS(Recorder);
 
 TEST(TakeDamageTest, HandsTheSamePacketToEverySubscriberInOrder) {
   Engine engine;

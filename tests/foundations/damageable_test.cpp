@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "foundations/damageable.hpp"
 #include "foundations/health_bar.hpp"
 #include "platform/core/engine.hpp"

@@ -15,6 +15,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "../support/program_run.hpp"
@@ -37,6 +38,7 @@ class DamageLog : public Component {
     from.push_back(box.FromObject());
   }
 };
+ZR_DEFINE_CLASS(DamageLog);
 
 struct Target {
   Object* object;

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "foundations/body_item.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"

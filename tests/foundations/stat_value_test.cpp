@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundations/stat_value.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 namespace {

@@ -9,7 +9,7 @@
 #include "level/effects/offset_scrolling.hpp"
 #include "level/effects/rotate_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/light2d.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"

@@ -9,6 +9,7 @@
 #include "foundations/take_damage.hpp"
 #include "foundations/weapon_item.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input_module.hpp"
@@ -34,6 +35,7 @@ class HitSources : public Component {
   void OnEnable() override { GetObject()->GetComponent<TakeDamage>()->DelegateOnDamage.Add(this, &HitSources::OnHit); }
   void OnHit(const DamageBox& box) { from.push_back(box.FromObject()); }
 };
+ZR_DEFINE_CLASS(HitSources);
 
 class WeaponManagerTest : public ::testing::Test {
  protected:

@@ -12,9 +12,10 @@
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -40,6 +41,7 @@ class HitLog : public Component {
     from.push_back(box.FromObject());
   }
 };
+ZR_DEFINE_CLASS(HitLog);
 
 // A shooter that owns its packet, as enemies, turrets and weapon items do.
 class Armoury : public Component {
@@ -47,6 +49,7 @@ class Armoury : public Component {
  public:
   DamageBox packet;
 };
+ZR_DEFINE_CLASS(Armoury);
 
 class ProjectileTest : public ::testing::Test {
  protected:

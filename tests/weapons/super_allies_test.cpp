@@ -1,8 +1,8 @@
 // The allies a super weapon releases: the shooting drone, the saw drone and the turret.
 #include <gtest/gtest.h>
 
-#include "platform/core/simple_pool.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "super_weapon_world.hpp"
 #include "weapons/super/drone.hpp"
 #include "weapons/super/drone_saw.hpp"

@@ -3,6 +3,7 @@
 #include "enemies/ai/ai_zombie.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
 

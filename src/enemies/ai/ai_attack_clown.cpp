@@ -5,6 +5,7 @@
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "weapons/hazards/hazard_blast.hpp"
 

@@ -9,6 +9,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"
 #include "weapons/guns/abstract_gun.hpp"

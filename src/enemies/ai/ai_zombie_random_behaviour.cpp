@@ -5,6 +5,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/physics2d.hpp"
 

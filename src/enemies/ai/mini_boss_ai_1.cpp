@@ -3,6 +3,7 @@
 #include "audio/sound_manager.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -4,6 +4,7 @@
 #include "enemies/enemy_stat.hpp"
 #include "foundations/saved_game.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "player/player_stat.hpp"
 
 namespace zr {

@@ -6,7 +6,8 @@
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 
 namespace zr {

@@ -2,6 +2,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
 

@@ -4,6 +4,7 @@
 #include "foundations/saved_game.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/physics/collider2d.hpp"
 

@@ -3,6 +3,7 @@
 #include "enemies/npc/nps_monolog.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 
 namespace zr {

@@ -3,6 +3,7 @@
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
 

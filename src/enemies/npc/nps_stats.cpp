@@ -2,6 +2,7 @@
 
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

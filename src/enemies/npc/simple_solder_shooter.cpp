@@ -11,6 +11,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"

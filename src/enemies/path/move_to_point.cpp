@@ -5,6 +5,7 @@
 #include "foundations/get_layer_mask.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 

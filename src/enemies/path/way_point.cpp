@@ -1,5 +1,7 @@
 #include "enemies/path/way_point.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(WayPoint);

@@ -5,6 +5,7 @@
 #include "enemies/path/way_point.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -8,6 +8,7 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/camera.hpp"
 
 namespace zr {

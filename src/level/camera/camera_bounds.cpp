@@ -1,5 +1,7 @@
 #include "level/camera/camera_bounds.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(CameraBounds);

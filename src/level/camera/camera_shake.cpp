@@ -6,6 +6,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
 

@@ -3,6 +3,7 @@
 #include "level/camera/camera_bounds.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 
 namespace zr {

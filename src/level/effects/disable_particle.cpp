@@ -2,6 +2,7 @@
 
 #include "level/despawn_object.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/particle_system.hpp"
 
 namespace zr {

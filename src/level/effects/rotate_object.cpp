@@ -2,6 +2,7 @@
 
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -12,6 +12,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"

@@ -4,6 +4,7 @@
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

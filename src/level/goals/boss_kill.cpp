@@ -2,6 +2,7 @@
 
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

@@ -7,6 +7,7 @@
 #include "platform/core/math_utils.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "player/player_stat.hpp"
 
 namespace zr {

@@ -7,6 +7,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 

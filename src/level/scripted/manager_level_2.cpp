@@ -6,6 +6,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/hazards/barrel_explosion.hpp"
 
 namespace zr {

@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "player/player_stat.hpp"
 

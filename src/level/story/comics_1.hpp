@@ -8,7 +8,7 @@ namespace zr {
 class Comics_1 : public ComicsScene {
   ZR_CLASS(Comics_1)
  public:
-  static void Describe(Fields<Comics_1>& f) { f.Base<ComicsScene>(); }
+  static void Describe(Fields<Comics_1>& f);
 
  protected:
   LanguageManager::TypeLanguage Section() const override { return LanguageManager::TypeLanguage::COMICS_1; }

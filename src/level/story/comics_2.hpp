@@ -8,7 +8,7 @@ namespace zr {
 class Comics_2 : public ComicsScene {
   ZR_CLASS(Comics_2)
  public:
-  static void Describe(Fields<Comics_2>& f) { f.Base<ComicsScene>(); }
+  static void Describe(Fields<Comics_2>& f);
 
  protected:
   LanguageManager::TypeLanguage Section() const override { return LanguageManager::TypeLanguage::COMICS_2; }

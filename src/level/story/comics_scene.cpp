@@ -6,6 +6,7 @@
 #include "localisation/utf8_text.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/scene_part.hpp"
@@ -13,6 +14,8 @@
 #include "ui/panels/scene_fade.hpp"
 
 namespace zr {
+
+ZR_DEFINE_CLASS(ComicsScene);
 
 void ComicsScene::Describe(Fields<ComicsScene>& f) {
   f("m_music", &ComicsScene::m_music)

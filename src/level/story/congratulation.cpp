@@ -4,6 +4,7 @@
 #include "localisation/language_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/scene_part.hpp"

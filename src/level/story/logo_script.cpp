@@ -3,6 +3,7 @@
 #include "audio/sound_manager.hpp"
 #include "foundations/saved_game.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/services/platform_services.hpp"
 
 namespace zr {

@@ -9,9 +9,10 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/resources.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 

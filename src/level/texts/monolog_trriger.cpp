@@ -4,7 +4,8 @@
 #include "localisation/language_manager.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 

@@ -1,6 +1,7 @@
 #include "level/texts/textname_player.hpp"
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

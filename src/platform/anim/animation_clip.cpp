@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 
@@ -52,7 +52,7 @@ bool AnimationClip::Read(const nlohmann::json& j, LoadContext& ctx) {
         AnimationEvent event;
         if (!fields_detail::ReadFloat(e["time"], event.time, ctx)) continue;
         event.method = e["method"].get<std::string>();
-        if (e.contains("argument")) event.argument = e["argument"];
+        if (e.contains("argument")) event.argument = std::make_shared<const nlohmann::json>(e["argument"]);
         m_events.push_back(std::move(event));
       }
     } else {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/anim/animation_track.hpp"
 #include "platform/data/load_context.hpp"
@@ -14,8 +15,8 @@ namespace zr {
 struct AnimationEvent {
   float time = 0.0f;
   std::string method;
-  // Handed to methods that take one value; null for the usual methods without one.
-  nlohmann::json argument;
+  // Handed to methods that take one value; none for the usual methods without one.
+  std::shared_ptr<const nlohmann::json> argument;
 };
 
 // One state's clip: its length, whether it loops, the animated properties and the

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/object.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
 

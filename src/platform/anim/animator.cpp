@@ -5,6 +5,7 @@
 #include "platform/anim/animation_module.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace zr {
@@ -145,7 +146,8 @@ bool Animator::Dispatch(const AnimationEvent& event, std::uint64_t entry) {
     const MethodInfo* method = info.FindMethod(event.method);
     if (!method) continue;
     heard = true;
-    method->call(info.from_component(c), event.argument);
+    static const nlohmann::json kNoArgument;
+    method->call(info.from_component(c), event.argument ? *event.argument : kNoArgument);
     if (entry != m_entry || !IsActiveAndEnabled() || IsDestroyed() || self->IsDestroyed()) return false;
   }
   if (!heard) {

@@ -243,7 +243,7 @@ int RunApp(int argc, char** argv) {
   while (!Application::IsQuitRequested()) {
     if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
     if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
-    if (window) window->PumpEvents(&*input_backend, on_focus);
+    if (window) window->PumpEvents([&](const SDL_Event& e) { input_backend->Handle(e); }, on_focus);
     if (focus.Suspended()) {
       Window::WaitForEvent(100);
       continue;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/dump_json.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
@@ -16,6 +17,7 @@ namespace zr {
 
 StateDump::StateDump() {
   Messenger::SetRecorder([this](const std::string& name, nlohmann::json args) {
+    m_event_names.insert(name);
     m_events.push_back({{"frame", Time::FrameCount()},
                         {"game_time", Time::GameTime()},
                         {"name", name},
@@ -27,12 +29,7 @@ StateDump::~StateDump() {
   if (Engine::HasCurrent()) Messenger::SetRecorder(nullptr);
 }
 
-bool StateDump::SawEvent(const std::string& name) const {
-  for (const auto& e : m_events) {
-    if (e["name"] == name) return true;
-  }
-  return false;
-}
+bool StateDump::SawEvent(const std::string& name) const { return m_event_names.contains(name); }
 
 nlohmann::json StateDump::DescribeObject(const Object& o) {
   const Transform& t = o.GetTransform();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class StateDump {
  private:
   LogCapture m_log;
   nlohmann::json m_events = nlohmann::json::array();
+  // The names among m_events: a run stopped by an event asks every frame, and a scan of
+  // all events grew slower with every minute of play.
+  std::set<std::string, std::less<>> m_event_names;
 };
 
 }  // namespace zr

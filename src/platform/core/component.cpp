@@ -3,11 +3,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/data/class_info.hpp"
 
 namespace zr {
-
-const std::string& Component::ClassName() const { return Class().name; }
 
 Transform& Component::GetTransform() const { return m_object->GetTransform(); }
 

@@ -23,9 +23,11 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  // The class description: name, authored fields, callable methods.
+  // The class description: name, authored fields, callable methods. Both come with
+  // ZR_CLASS; the name is its own call so the engine core can name a class without
+  // knowing how classes are described.
   virtual const ClassInfo& Class() const = 0;
-  const std::string& ClassName() const;
+  virtual const std::string& ClassName() const = 0;
 
   Object* GetObject() const { return m_object; }
   Transform& GetTransform() const;

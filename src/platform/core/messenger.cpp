@@ -1,5 +1,6 @@
 #include "platform/core/messenger.hpp"
 
+#include "platform/core/dump_json.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
@@ -20,21 +21,18 @@ void Messenger::Add(std::string_view name, std::shared_ptr<Listener> listener) {
   for (const auto& p : list) {
     const auto* l = static_cast<const Listener*>(p.get());
     // Subscribing the same owner and handler twice keeps one subscription.
-    if (l->has_key && listener->has_key && l->owner == listener->owner && l->signature == listener->signature &&
-        l->key == listener->key) {
-      return;
-    }
+    if (l->signature == listener->signature && l->id.SameHandler(listener->id)) return;
   }
   list.push_back(std::move(listener));
 }
 
-void Messenger::Remove(std::string_view name, const void* owner, std::type_index sig, const Key* key) {
+void Messenger::Remove(std::string_view name, std::type_index sig, const ListenerId& id) {
   auto& table = Table().listeners;
   auto it = table.find(std::string(name));
   if (it == table.end()) return;
   std::erase_if(it->second, [&](const std::shared_ptr<void>& p) {
     auto* l = static_cast<Listener*>(p.get());
-    const bool match = l->owner == owner && l->signature == sig && (!key || (l->has_key && l->key == *key));
+    const bool match = l->signature == sig && l->id.MatchesRemoval(id);
     if (match) l->removed = true;
     return match;
   });
@@ -49,7 +47,7 @@ void Messenger::DispatchErased(std::string_view name, std::type_index sig, const
   for (const auto& p : snapshot) {
     auto* l = static_cast<Listener*>(p.get());
     if (l->removed) continue;
-    if (l->owner_alive && !l->owner_alive()) continue;
+    if (!l->id.OwnerAlive()) continue;
     if (l->signature != sig) {
       Log::Error("Messenger: \"" + std::string(name) + "\" was broadcast with " + describe() +
                  " but a listener expects " + l->label);
@@ -69,7 +67,9 @@ void Messenger::SetRecorder(Recorder recorder) { Table().recorder = std::move(re
 
 bool Messenger::HasRecorder() { return static_cast<bool>(Table().recorder); }
 
-void Messenger::Record(std::string_view name, nlohmann::json args) { Table().recorder(std::string(name), std::move(args)); }
+void Messenger::Record(std::string_view name, const std::vector<DumpValue>& args) {
+  Table().recorder(std::string(name), ToJson(args));
+}
 
 void Messenger::Clear() { Table().listeners.clear(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/dump_value.hpp"
-#include "platform/core/ref.hpp"
+#include "platform/core/listener_id.hpp"
 
 namespace zr {
 
@@ -41,8 +40,7 @@ class Messenger {
   template <class T, class R, class... P>
   static void RemoveListener(std::string_view name, T* owner, R (T::*handler)(P...)) {
     using Sig = void(std::decay_t<P>...);
-    Key key = MakeKey(owner, handler);
-    Remove(name, owner, typeid(Sig), &key);
+    Remove(name, typeid(Sig), ListenerId::ForMember(owner, handler));
   }
   // A listener that is a callable; removed by owner and payload type.
   template <class... Args>
@@ -50,7 +48,7 @@ class Messenger {
     using Sig = void(std::decay_t<Args>...);
     auto l = std::make_shared<Listener>(typeid(Sig));
     l->label = Describe(TypeList<std::decay_t<Args>...>());
-    l->owner = owner;
+    l->id = ListenerId(owner);
     l->invoke = [fn = std::move(fn)](const void* tuple) {
       std::apply(fn, *static_cast<const std::tuple<std::decay_t<Args>...>*>(tuple));
     };
@@ -59,7 +57,7 @@ class Messenger {
   template <class... Args>
   static void RemoveListener(std::string_view name, const void* owner) {
     using Sig = void(std::decay_t<Args>...);
-    Remove(name, owner, typeid(Sig), nullptr);
+    Remove(name, typeid(Sig), ListenerId(owner));
   }
 
   template <class... Args, class T, class R, class... P>
@@ -77,7 +75,7 @@ class Messenger {
   static void Broadcast(std::string_view name, Args&&... args) {
     using Tuple = std::tuple<std::decay_t<Args>...>;
     const Tuple payload(std::forward<Args>(args)...);
-    if (HasRecorder()) Record(name, DumpTuple(payload));
+    if (HasRecorder()) Record(name, ToDumpValues(payload));
     Dispatch(name, typeid(void(std::decay_t<Args>...)), &payload, TypeList<std::decay_t<Args>...>());
   }
   template <class... Args>
@@ -91,50 +89,20 @@ class Messenger {
   static void Clear();
 
  private:
-  struct Key {
-    unsigned char bytes[32] = {};
-    std::size_t size = 0;
-    bool operator==(const Key& o) const { return size == o.size && std::memcmp(bytes, o.bytes, size) == 0; }
-  };
   struct Listener {
     explicit Listener(std::type_index sig) : signature(sig) {}
     std::type_index signature;
     std::string label;
-    const void* owner = nullptr;
-    Key key;
-    bool has_key = false;
+    ListenerId id;
     bool removed = false;
-    // Answers false when the owner no longer exists.
-    std::function<bool()> owner_alive;
     std::function<void(const void*)> invoke;
   };
-
-  template <class T, class M>
-  static Key MakeKey(T*, M handler) {
-    static_assert(sizeof(M) <= sizeof(Key::bytes));
-    Key k;
-    std::memcpy(k.bytes, &handler, sizeof(M));
-    k.size = sizeof(M);
-    return k;
-  }
-
-  template <class T>
-  static std::function<bool()> AliveCheck(T* owner) {
-    if constexpr (requires { owner->Life(); }) {
-      return [ref = Ref<T>(owner)] { return static_cast<bool>(ref); };
-    } else {
-      return nullptr;
-    }
-  }
 
   template <class Sig, class T, class R, class... P>
   static std::shared_ptr<Listener> MakeMemberListener(T* owner, R (T::*handler)(P...)) {
     auto l = std::make_shared<Listener>(typeid(Sig));
     l->label = Describe(TypeList<std::decay_t<P>...>());
-    l->owner = owner;
-    l->key = MakeKey(owner, handler);
-    l->has_key = true;
-    l->owner_alive = AliveCheck(owner);
+    l->id = ListenerId::Subscribing(owner, handler);
     l->invoke = [owner, handler](const void* tuple) {
       std::apply([&](const auto&... a) { (owner->*handler)(a...); },
                  *static_cast<const std::tuple<std::decay_t<P>...>*>(tuple));
@@ -157,11 +125,11 @@ class Messenger {
   }
 
   static void Add(std::string_view name, std::shared_ptr<Listener> listener);
-  static void Remove(std::string_view name, const void* owner, std::type_index sig, const Key* key);
+  static void Remove(std::string_view name, std::type_index sig, const ListenerId& id);
   static void DispatchErased(std::string_view name, std::type_index sig, const void* payload,
                              const std::function<std::string()>& describe);
   static bool HasRecorder();
-  static void Record(std::string_view name, nlohmann::json args);
+  static void Record(std::string_view name, const std::vector<DumpValue>& args);
 };
 
 }  // namespace zr

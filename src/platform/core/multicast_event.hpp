@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/core/ref.hpp"
+#include "platform/core/listener_id.hpp"
 
 namespace zr {
 
@@ -18,61 +17,41 @@ class MulticastEvent {
  public:
   template <class T, class R, class... P>
   void Add(T* owner, R (T::*handler)(P...)) {
-    Entry e = MakeEntry(owner, handler);
+    ListenerId id = ListenerId::Subscribing(owner, handler);
     for (const auto& x : m_entries) {
-      if (x->owner == e.owner && x->key_size == e.key_size && std::memcmp(x->key, e.key, e.key_size) == 0) return;
+      if (x->id.SameHandler(id)) return;
     }
-    m_entries.push_back(std::make_shared<Entry>(std::move(e)));
+    m_entries.push_back(std::make_shared<Entry>(
+        Entry{std::move(id), [owner, handler](Args... a) { (owner->*handler)(a...); }}));
   }
   template <class T, class R, class... P>
   void Remove(T* owner, R (T::*handler)(P...)) {
-    Entry e = MakeEntry(owner, handler);
-    std::erase_if(m_entries, [&](const std::shared_ptr<Entry>& x) {
-      return x->owner == e.owner && x->key_size == e.key_size && std::memcmp(x->key, e.key, e.key_size) == 0;
-    });
+    RemoveMatching(ListenerId::ForMember(owner, handler));
   }
   // A callable subscriber, removed by its owner.
   void Add(const void* owner, std::function<void(Args...)> fn) {
-    auto e = std::make_shared<Entry>();
-    e->owner = owner;
-    e->call = std::move(fn);
-    m_entries.push_back(std::move(e));
+    m_entries.push_back(std::make_shared<Entry>(Entry{ListenerId(owner), std::move(fn)}));
   }
-  void RemoveOwner(const void* owner) {
-    std::erase_if(m_entries, [&](const std::shared_ptr<Entry>& x) { return x->owner == owner; });
-  }
+  void RemoveOwner(const void* owner) { RemoveMatching(ListenerId(owner)); }
   void Clear() { m_entries.clear(); }
   bool HasSubscribers() const { return !m_entries.empty(); }
 
   void Invoke(Args... args) const {
     const auto snapshot = m_entries;
     for (const auto& e : snapshot) {
-      if (e->alive && !e->alive()) continue;
+      if (!e->id.OwnerAlive()) continue;
       e->call(args...);
     }
   }
 
  private:
   struct Entry {
-    const void* owner = nullptr;
-    unsigned char key[32] = {};
-    std::size_t key_size = 0;
-    std::function<bool()> alive;
+    ListenerId id;
     std::function<void(Args...)> call;
   };
 
-  template <class T, class R, class... P>
-  static Entry MakeEntry(T* owner, R (T::*handler)(P...)) {
-    static_assert(sizeof(handler) <= sizeof(Entry::key));
-    Entry e;
-    e.owner = owner;
-    std::memcpy(e.key, &handler, sizeof(handler));
-    e.key_size = sizeof(handler);
-    if constexpr (requires { owner->Life(); }) {
-      e.alive = [ref = Ref<T>(owner)] { return static_cast<bool>(ref); };
-    }
-    e.call = [owner, handler](Args... a) { (owner->*handler)(a...); };
-    return e;
+  void RemoveMatching(const ListenerId& id) {
+    std::erase_if(m_entries, [&](const std::shared_ptr<Entry>& x) { return x->id.MatchesRemoval(id); });
   }
 
   std::vector<std::shared_ptr<Entry>> m_entries;

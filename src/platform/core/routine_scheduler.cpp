@@ -37,6 +37,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   entry->handle = h;
   Entry& e = *entry;
   m_entries.push_back(std::move(entry));
+  m_by_id[e.id] = &e;
+  m_by_owner[&owner].push_back(&e);
   const RoutineHandle handle{e.id};
   Step(e, m_frame);
   if (!m_resuming) Sweep();
@@ -64,29 +66,31 @@ void RoutineScheduler::Finish(Entry& e) {
 }
 
 void RoutineScheduler::Stop(const Component& owner, RoutineHandle handle) {
-  for (auto& e : m_entries) {
-    if (e->id == handle.id && e->owner == &owner && !e->stopped) {
-      e->stopped = true;
-      // A routine stopping itself is destroyed once it suspends.
-      if (!e->running) Finish(*e);
-    }
-  }
+  const auto it = m_by_id.find(handle.id);
+  if (it == m_by_id.end()) return;
+  Entry& e = *it->second;
+  if (e.owner != &owner || e.stopped) return;
+  e.stopped = true;
+  // A routine stopping itself is destroyed once it suspends.
+  if (!e.running) Finish(e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& e : m_entries) {
-    if (e->owner == &owner && !e->stopped) {
-      e->stopped = true;
-      if (!e->running) Finish(*e);
-    }
+  const auto it = m_by_owner.find(&owner);
+  if (it == m_by_owner.end()) return;
+  // Taken out first: ending a routine may start or stop others.
+  const std::vector<Entry*> entries = std::move(it->second);
+  m_by_owner.erase(it);
+  for (Entry* e : entries) {
+    if (e->stopped) continue;
+    e->stopped = true;
+    if (!e->running) Finish(*e);
   }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  for (const auto& e : m_entries) {
-    if (e->id == handle.id) return !e->stopped;
-  }
-  return false;
+  const auto it = m_by_id.find(handle.id);
+  return it != m_by_id.end() && !it->second->stopped;
 }
 
 void RoutineScheduler::Resume(double game_dt, double real_dt) {
@@ -122,7 +126,19 @@ void RoutineScheduler::Resume(double game_dt, double real_dt) {
 }
 
 void RoutineScheduler::Sweep() {
-  std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
+  std::erase_if(m_entries, [this](const std::unique_ptr<Entry>& e) {
+    if (!e->stopped || e->running) return false;
+    Unindex(*e);
+    return true;
+  });
+}
+
+void RoutineScheduler::Unindex(const Entry& e) {
+  m_by_id.erase(e.id);
+  const auto it = m_by_owner.find(e.owner);
+  if (it == m_by_owner.end()) return;
+  std::erase(it->second, &e);
+  if (it->second.empty()) m_by_owner.erase(it);
 }
 
 }  // namespace zr

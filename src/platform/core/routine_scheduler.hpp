@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/routine.hpp"
@@ -40,8 +41,15 @@ class RoutineScheduler {
   void Step(Entry& e, std::uint64_t frame);
   void Finish(Entry& e);
   void Sweep();
+  void Unindex(const Entry& e);
 
+  // In start order: the order routines resume in.
   std::vector<std::unique_ptr<Entry>> m_entries;
+  // The same entries by id and by owner until they are swept, so that a pooled
+  // object deactivating (a bullet every few frames) stops its routines without a
+  // walk over every routine of the level.
+  std::unordered_map<std::uint64_t, Entry*> m_by_id;
+  std::unordered_map<const Component*, std::vector<Entry*>> m_by_owner;
   std::uint64_t m_next_id = 1;
   std::uint64_t m_frame = 0;
   bool m_resuming = false;

@@ -13,6 +13,7 @@ class Asset {
  public:
   virtual ~Asset() = default;
   virtual const ClassInfo& Class() const = 0;
+  virtual const std::string& ClassName() const = 0;
 
   // "Items/Weapons/MIP400"
   const std::string& ResourcePath() const { return m_resource_path; }

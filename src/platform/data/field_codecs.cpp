@@ -1,7 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr::fields_detail {
 

@@ -3,7 +3,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 namespace {

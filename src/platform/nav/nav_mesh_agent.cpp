@@ -9,6 +9,7 @@
 
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/navigation.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 

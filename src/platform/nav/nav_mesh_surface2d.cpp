@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/navigation.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"

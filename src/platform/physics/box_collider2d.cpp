@@ -1,5 +1,7 @@
 #include "platform/physics/box_collider2d.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void BoxCollider2D::Describe(Fields<BoxCollider2D>& f) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void CapsuleCollider2D::Describe(Fields<CapsuleCollider2D>& f) {

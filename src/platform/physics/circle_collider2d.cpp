@@ -1,5 +1,7 @@
 #include "platform/physics/circle_collider2d.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void CircleCollider2D::Describe(Fields<CircleCollider2D>& f) {

@@ -6,6 +6,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/physics/layer_collision_matrix.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 
@@ -32,6 +34,14 @@ constexpr float kMaxShapeCoordinate = 1e6f;
 
 bool IsSane(float v) { return std::fabs(v) <= kMaxShapeCoordinate; }
 bool IsSane(const b2Vec2& v) { return IsSane(v.x) && IsSane(v.y); }
+
+// The layer matrix is the contact filter, so Box2D's own category and group rules go
+// unused and a fixture's filter group carries its layer (-1 for none the matrix knows).
+b2Filter LayerFilter(int layer) {
+  b2Filter filter;
+  filter.groupIndex = static_cast<int16>(layer >= 0 && layer < LayerCollisionMatrix::kLayerCount ? layer : -1);
+  return filter;
+}
 
 }  // namespace
 
@@ -247,6 +257,7 @@ void Collider2D::CreateFixtures() {
     def.friction = m_friction;
     def.restitution = m_bounciness;
     def.isSensor = m_is_trigger;
+    def.filter = LayerFilter(m_seen_layer);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_fixtures.push_back(m_body->CreateFixture(&def));
   }
@@ -300,7 +311,7 @@ void Collider2D::SyncFromTransform() {
   m_seen_version = t.Version();
   if (layer != m_seen_layer) {
     m_seen_layer = layer;
-    for (b2Fixture* fixture : m_fixtures) fixture->Refilter();
+    for (b2Fixture* fixture : m_fixtures) fixture->SetFilterData(LayerFilter(layer));
   }
   if (m_owns_body) {
     const b2Vec2 position = ToB2(t.Position().XY());

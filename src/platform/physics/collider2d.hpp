@@ -71,6 +71,10 @@ class Collider2D : public Component {
   // Kinematic, or moved by transform writes although static: Box2D makes no contacts
   // for it with other non-dynamic bodies, so the sensor pass looks at it.
   bool MovesWithoutDynamics() const;
+  // The layer the contact filter and the sensor pass see for `fixture` of a collider:
+  // its object's layer as of the last sync (kept in the fixture, so the filter never
+  // leaves Box2D's memory to look it up).
+  static int FixtureLayer(const b2Fixture& fixture) { return fixture.GetFilterData().groupIndex; }
 
  protected:
   // Appends the pieces of this collider; `to_body` maps collider-local points

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/object.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/layer_collision_matrix.hpp"
 
@@ -26,11 +25,13 @@ Vector2 VelocityOf(b2Fixture* fixture) {
 
 }  // namespace
 
+// Box2D asks this for every pair of boxes that meet, hundreds of thousands a step in
+// a crowd: it reads only the fixtures, never the colliders behind them.
 bool ContactRecorder::ShouldCollide(b2Fixture* fixture_a, b2Fixture* fixture_b) {
   const Collider2D* a = ColliderOf(fixture_a);
   const Collider2D* b = ColliderOf(fixture_b);
   if (!a || !b || a == b) return false;
-  return m_matrix.Collides(a->GetObject()->Layer(), b->GetObject()->Layer());
+  return m_matrix.Collides(Collider2D::FixtureLayer(*fixture_a), Collider2D::FixtureLayer(*fixture_b));
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {

@@ -1,16 +1,10 @@
 #include "platform/physics/edge_collider2d.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
-void EdgeCollider2D::Describe(Fields<EdgeCollider2D>& f) {
-  f.Base<Collider2D>();
-  f("m_points", &EdgeCollider2D::m_points);
-}
-
-void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
-  m_points = std::move(points);
-  GeometryChanged();
-}
+void EdgeCollider2D::Describe(Fields<EdgeCollider2D>& f) { f.Base<PointListCollider2D>(); }
 
 void EdgeCollider2D::BuildShapes(const Affine2& to_body, std::vector<ColliderShape>& out) const {
   for (std::size_t i = 0; i + 1 < m_points.size(); ++i) {

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "platform/physics/collider2d.hpp"
+#include "platform/physics/point_list_collider2d.hpp"
 
 namespace zr {
 
 // A chain of segments through `m_points`, solid from both sides (walls, level
 // borders); repeat the first point at the end to close it. Each segment is a
 // two-sided Box2D edge: Box2D's own chains collide from one side only.
-class EdgeCollider2D : public Collider2D {
+class EdgeCollider2D : public PointListCollider2D {
   ZR_CLASS(EdgeCollider2D)
 
  public:
   static void Describe(Fields<EdgeCollider2D>& f);
 
-  const std::vector<Vector2>& Points() const { return m_points; }
-  void SetPoints(std::vector<Vector2> points);
-
  protected:
   void BuildShapes(const Affine2& to_body, std::vector<ColliderShape>& out) const override;
-
- private:
-  std::vector<Vector2> m_points;
 };
 
 }  // namespace zr

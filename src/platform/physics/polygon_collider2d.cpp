@@ -1,18 +1,11 @@
 #include "platform/physics/polygon_collider2d.hpp"
 
+#include "platform/data/fields.hpp"
 #include "platform/physics/polygon_partition.hpp"
 
 namespace zr {
 
-void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& f) {
-  f.Base<Collider2D>();
-  f("m_points", &PolygonCollider2D::m_points);
-}
-
-void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
-  m_points = std::move(points);
-  GeometryChanged();
-}
+void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& f) { f.Base<PointListCollider2D>(); }
 
 void PolygonCollider2D::BuildShapes(const Affine2& to_body, std::vector<ColliderShape>& out) const {
   std::vector<Vector2> local;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/object.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/contact_recorder.hpp"
 #include "platform/physics/layer_collision_matrix.hpp"
@@ -46,7 +45,7 @@ class OverlapCollector : public b2QueryCallback {
     if (IsDynamic(*other) || other->GetBody() == m_fixture.GetBody()) return true;
     const bool other_moves = collider->MovesWithoutDynamics();
     if (!m_moves && !other_moves) return true;
-    if (!m_matrix.Collides(m_trigger.GetObject()->Layer(), collider->GetObject()->Layer())) return true;
+    if (!m_matrix.Collides(Collider2D::FixtureLayer(m_fixture), Collider2D::FixtureLayer(*other))) return true;
     if ((m_moves && FixturesOverlap(m_fixture, *other)) || (other_moves && FixturesOverlap(*other, m_fixture))) {
       m_found.push_back(collider);
     }

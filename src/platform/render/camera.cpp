@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/math_utils.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/screen.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/camera.hpp"
 
 namespace zr {

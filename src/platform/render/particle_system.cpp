@@ -6,6 +6,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/camera_view.hpp"
 #include "platform/render/quad_builder.hpp"
 #include "platform/render/render_module.hpp"

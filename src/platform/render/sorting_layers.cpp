@@ -1,5 +1,7 @@
 #include "platform/render/sorting_layers.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
 

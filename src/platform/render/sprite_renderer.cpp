@@ -1,6 +1,7 @@
 #include "platform/render/sprite_renderer.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/camera_view.hpp"
 #include "platform/render/quad_builder.hpp"
 #include "platform/render/render_module.hpp"

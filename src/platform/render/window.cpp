@@ -4,7 +4,6 @@
 
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
-#include "platform/input/sdl_input_backend.hpp"
 #include "platform/render/screen.hpp"
 
 #ifdef ZR_HAS_X11
@@ -164,7 +163,8 @@ void Window::ToggleFullscreen() {
 
 void Window::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
-void Window::PumpEvents(SdlInputBackend* input, const std::function<void(bool)>& on_focus) {
+void Window::PumpEvents(const std::function<void(const SDL_Event&)>& on_input,
+                        const std::function<void(bool)>& on_focus) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -186,7 +186,7 @@ void Window::PumpEvents(SdlInputBackend* input, const std::function<void(bool)>&
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && on_focus) on_focus(true);
         break;
       default:
-        if (input) input->Handle(e);
+        if (on_input) on_input(e);
         break;
     }
   }

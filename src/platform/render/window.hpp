@@ -10,12 +10,10 @@
 
 namespace zr {
 
-class SdlInputBackend;
-
 // The game's window: resizable, sharp on high-density screens, in a window or over
 // the whole screen (desktop fullscreen), with an SDL renderer (accelerated when
-// there is one). It keeps the screen size up to date and hands input events to the
-// input backend.
+// there is one). It keeps the screen size up to date and hands input events on to
+// whoever reads them.
 class Window {
  public:
   // None (and the reason logged) when no window can be opened. A position that lies
@@ -35,8 +33,9 @@ class Window {
 
   // Handles every waiting event: quit requests (closing the window, the system's
   // quit) end the run, focus changes reach `on_focus` (true when the window got it
-  // back), the rest goes to `input`.
-  void PumpEvents(SdlInputBackend* input, const std::function<void(bool focused)>& on_focus);
+  // back), the rest goes to `on_input`.
+  void PumpEvents(const std::function<void(const SDL_Event&)>& on_input,
+                  const std::function<void(bool focused)>& on_focus);
   // Blocks until an event arrives or `ms` pass (a suspended run).
   static void WaitForEvent(int ms);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/canvas_group.hpp"

@@ -1,6 +1,7 @@
 #include "platform/ui/click_sets_text.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 
 namespace zr {

@@ -1,5 +1,7 @@
 #include "platform/ui/graphic.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void Graphic::Describe(Fields<Graphic>& f) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/math_utils.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/render/quad_builder.hpp"
 
 namespace zr {

@@ -1,5 +1,7 @@
 #include "platform/ui/selectable.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 void Selectable::Describe(Fields<Selectable>& f) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/render/font_cache.hpp"
 #include "platform/render/quad_builder.hpp"

@@ -1,5 +1,7 @@
 #include "platform/ui/toggle.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(Toggle);

@@ -1,5 +1,6 @@
 #include "platform/ui/virtual_button.hpp"
 
+#include "platform/data/fields.hpp"
 #include "platform/input/input.hpp"
 
 namespace zr {

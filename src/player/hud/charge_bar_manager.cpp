@@ -1,6 +1,7 @@
 #include "player/hud/charge_bar_manager.hpp"
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/image.hpp"
 #include "player/player_stat.hpp"
 

@@ -1,5 +1,6 @@
 #include "player/hud/hp_bar_manager.hpp"
 
+#include "platform/data/fields.hpp"
 #include "player/player_stat.hpp"
 
 namespace zr {

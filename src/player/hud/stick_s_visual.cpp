@@ -3,6 +3,7 @@
 #include "foundations/constants.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/touch.hpp"
 #include "platform/render/camera.hpp"

@@ -1,5 +1,7 @@
 #include "ui/menu/game_links.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/services/platform_services.hpp"

@@ -10,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/services/platform_services.hpp"

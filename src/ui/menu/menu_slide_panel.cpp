@@ -4,6 +4,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace zr {

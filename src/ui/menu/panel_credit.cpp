@@ -2,6 +2,7 @@
 
 #include "localisation/ui_text_language.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "ui/panels/fade_image.hpp"
 

@@ -1,6 +1,7 @@
 #include "ui/menu/panel_go_vornel_games.hpp"
 
 #include "localisation/language_manager.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/game_links.hpp"

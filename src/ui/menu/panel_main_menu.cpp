@@ -3,6 +3,7 @@
 #include "localisation/language_game.hpp"
 #include "localisation/ui_text_language.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/sprite.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"

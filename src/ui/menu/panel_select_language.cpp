@@ -4,6 +4,7 @@
 
 #include "localisation/language_game.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "ui/panels/fade_image.hpp"
 

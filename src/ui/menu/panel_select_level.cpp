@@ -1,6 +1,7 @@
 #include "ui/menu/panel_select_level.hpp"
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "ui/menu/panel_world.hpp"
 
 namespace zr {

@@ -2,6 +2,7 @@
 
 #include "foundations/constants.hpp"
 #include "localisation/language_manager.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "services/custom_analytics.hpp"

@@ -4,6 +4,7 @@
 #include "localisation/language_game.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/data/sprite.hpp"
 #include "platform/services/platform_services.hpp"

@@ -11,7 +11,7 @@ class PanelWorldLocalMultiPlayer : public PanelWorld {
  public:
   static constexpr int MAX_LEVEL_DESIGN = 8;
 
-  static void Describe(Fields<PanelWorldLocalMultiPlayer>& f) { f.Base<PanelWorld>(); }
+  static void Describe(Fields<PanelWorldLocalMultiPlayer>& f);
 
  protected:
   int MaxLevel() const override { return MAX_LEVEL_DESIGN; }

@@ -1,6 +1,7 @@
 #include "ui/menu/social_button.hpp"
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "ui/menu/game_links.hpp"
 

@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"

@@ -1,5 +1,6 @@
 #include "ui/panels/consistant_text_size.hpp"
 
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

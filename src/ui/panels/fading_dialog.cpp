@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 
 namespace zr {
+
+ZR_DEFINE_CLASS(FadingDialog);
 
 void FadingDialog::FindDialogParts() {
   FindPanelParts("ImageFade");

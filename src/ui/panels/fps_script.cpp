@@ -5,6 +5,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

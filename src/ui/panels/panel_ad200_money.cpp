@@ -1,5 +1,7 @@
 #include "ui/panels/panel_ad200_money.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(PanelAD200Money);

@@ -1,6 +1,7 @@
 #include "ui/panels/panel_control_info.hpp"
 
 #include "foundations/game_events.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
 namespace zr {

@@ -4,6 +4,7 @@
 
 #include "foundations/saved_game.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "ui/menu/game_links.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "foundations/game_events.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu/game_links.hpp"

@@ -6,6 +6,7 @@
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "services/ads_manager.hpp"

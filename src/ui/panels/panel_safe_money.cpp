@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "services/ads_manager.hpp"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "foundations/weapon_item.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"

@@ -2,6 +2,7 @@
 
 #include "foundations/saved_game.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/ui/button.hpp"
 #include "services/ads_manager.hpp"

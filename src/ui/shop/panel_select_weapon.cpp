@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "ui/shop/shop_catalog.hpp"

@@ -3,6 +3,7 @@
 #include "foundations/body_item.hpp"
 #include "foundations/saved_game.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"

@@ -4,6 +4,7 @@
 
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"

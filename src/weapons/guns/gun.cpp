@@ -2,6 +2,7 @@
 
 #include "foundations/damage_box.hpp"
 #include "level/blink_point_light.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
 namespace zr {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
+
+ZR_DEFINE_CLASS(GunFireRate);
 
 void GunFireRate::Describe(Fields<GunFireRate>& f) {
   f("m_shooting_rate", &GunFireRate::m_shooting_rate, AtLeast(kMinShootingRate))

@@ -4,7 +4,7 @@
 
 #include "level/blink_point_light.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "weapons/projectiles/abstract_bullet.hpp"
 
 namespace zr {

@@ -2,6 +2,7 @@
 
 #include "level/blink_point_light.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
 namespace zr {

@@ -1,5 +1,6 @@
 #include "weapons/guns/shot_gun.hpp"
 
+#include "platform/data/fields.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
 namespace zr {

@@ -1,5 +1,7 @@
 #include "weapons/guns/steel_arms.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(SteelArms);

@@ -3,7 +3,8 @@
 #include "foundations/take_damage.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "weapons/hazards/hazard_blast.hpp"
 
 namespace zr {

@@ -3,6 +3,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "weapons/projectiles/abstract_bullet.hpp"
 

@@ -5,7 +5,7 @@
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 

@@ -2,7 +2,8 @@
 
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "weapons/hazards/hazard_blast.hpp"

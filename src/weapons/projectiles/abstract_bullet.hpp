@@ -25,12 +25,22 @@ class AbstractBullet : public Component {
   void SetDamage(const DamageBox& damage) { m_damage = damage; }
   bool OnlyTriggers() const { return m_only_triggers; }
 
-  // Returns the projectile to the pool; effects and animations may call it.
-  virtual void destroy_bullet() = 0;
+  // Returns the projectile to the pool, its lifetime reset; effects and animations may
+  // call it.
+  void destroy_bullet();
+
+  // A fresh lifetime, and the first physics step still to come.
+  void OnEnable() override;
+  // A pooled projectile waits for its next shooter's packet.
+  void OnDisable() override;
 
   static void Describe(Fields<AbstractBullet>& f);
 
  protected:
+  // The lifetime runs down; once it is over after the first physics step, back to
+  // the pool.
+  void ReturnWhenLifetimeIsOver();
+
   // With m_only_triggers, a trigger overlap with a receiver whose own collider is solid
   // is not a hit at all.
   bool IgnoresTriggerOn(const Collider2D& other) const;
@@ -39,12 +49,16 @@ class AbstractBullet : public Component {
   // Hands the carried packet to `receiver`; without one nothing is dealt (logged once
   // per projectile life).
   void DeliverDamage(TakeDamage& receiver);
-  // Forgets the packet: a pooled projectile waits for its next shooter's.
-  void ClearDamage();
   // The area blast of a projectile that explodes here: the carried packet meant for
   // every side, so it hurts players and enemies alike whoever fired it (pushes only,
   // without a packet); `spared` is neither hurt nor pushed.
   void BlastAround(float force, float radius, const Object* spared) const;
+
+  // Seconds a projectile flies before it returns to the pool.
+  float m_time_left = 3.0f;
+  float m_left_cooldown = 3.0f;
+  // True from the enable until the first physics step.
+  bool m_is_spawn = true;
 
  private:
   bool m_only_triggers = true;

@@ -3,8 +3,9 @@
 #include "audio/sound_manager.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -20,26 +21,7 @@ void Bullet::Describe(Fields<Bullet>& f) {
 
 void Bullet::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }
 
-void Bullet::OnEnable() {
-  m_left_cooldown = m_time_left;
-  m_is_spawn = true;
-}
-
-void Bullet::OnDisable() {
-  m_is_spawn = true;
-  ClearDamage();
-}
-
-void Bullet::destroy_bullet() {
-  m_left_cooldown = m_time_left;
-  m_is_spawn = true;
-  SimplePool::Despawn(GetObject());
-}
-
-void Bullet::OnUpdate() {
-  m_left_cooldown -= Time::DeltaTime();
-  if (m_left_cooldown <= 0.0f && !m_is_spawn) destroy_bullet();
-}
+void Bullet::OnUpdate() { ReturnWhenLifetimeIsOver(); }
 
 void Bullet::OnFixedUpdate() {
   // A reflecting projectile is launched once and then bounces under physics alone.

@@ -17,11 +17,7 @@ class Rigidbody2D;
 class Bullet : public AbstractBullet {
   ZR_CLASS(Bullet)
  public:
-  void destroy_bullet() override;
-
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnFixedUpdate() override;
   void OnCollisionEnter(const Collision2D& collision) override;
@@ -46,26 +42,21 @@ class Bullet : public AbstractBullet {
   static void DescribeFlight(Fields<T>& f) {
     f.template Base<AbstractBullet>();
     f("m_speed", &Bullet::m_speed)
-     ("m_time_left", &Bullet::m_time_left)
      ("m_anim_explosion", &Bullet::m_anim_explosion)
      ("m_anim_body_explosion", &Bullet::m_anim_body_explosion)
      ("m_list_blood_body", &Bullet::m_list_blood_body)
      ("m_sound_explosion", &Bullet::m_sound_explosion)
      ("m_sound_body_shoot", &Bullet::m_sound_body_shoot);
-    f.Method("destroy_bullet", &Bullet::destroy_bullet);
   }
 
   float m_speed = 12.0f;
-  float m_time_left = 3.0f;
   Ref<Object> m_anim_explosion;
   Ref<Object> m_anim_body_explosion;
   std::vector<Ref<Object>> m_list_blood_body;
   std::string m_sound_explosion;
   std::string m_sound_body_shoot;
   Ref<Rigidbody2D> m_rb2d;
-  float m_left_cooldown = 3.0f;
   bool m_is_reflection = false;
-  bool m_is_spawn = true;
 
  private:
   void HandleContact(Object& other, const Collider2D* other_collider, bool solid);

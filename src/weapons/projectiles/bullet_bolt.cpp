@@ -1,5 +1,7 @@
 #include "weapons/projectiles/bullet_bolt.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(BulletBolt);

@@ -1,7 +1,8 @@
 #include "weapons/projectiles/bullet_spark.hpp"
 
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "weapons/projectiles/bullet_spark_mini.hpp"
 
 namespace zr {

@@ -4,8 +4,9 @@
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -18,38 +19,17 @@ ZR_REGISTER_CLASS(CannonBall);
 void CannonBall::Describe(Fields<CannonBall>& f) {
   f.Base<AbstractBullet>();
   f("m_speed", &CannonBall::m_speed)
-   ("m_time_left", &CannonBall::m_time_left)
    ("m_anim_explosion", &CannonBall::m_anim_explosion)
    ("m_sound_explosion", &CannonBall::m_sound_explosion)
    ("m_is_camera_shake", &CannonBall::m_is_camera_shake)
    ("m_is_reflection", &CannonBall::m_is_reflection)
    ("m_explosion_force", &CannonBall::m_explosion_force)
    ("m_explosion_radius", &CannonBall::m_explosion_radius);
-  f.Method("destroy_bullet", &CannonBall::destroy_bullet);
 }
 
 void CannonBall::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }
 
-void CannonBall::OnEnable() {
-  m_left_cooldown = m_time_left;
-  m_is_spawn = true;
-}
-
-void CannonBall::OnDisable() {
-  m_is_spawn = true;
-  ClearDamage();
-}
-
-void CannonBall::destroy_bullet() {
-  m_left_cooldown = m_time_left;
-  m_is_spawn = true;
-  SimplePool::Despawn(GetObject());
-}
-
-void CannonBall::OnUpdate() {
-  m_left_cooldown -= Time::DeltaTime();
-  if (m_left_cooldown <= 0.0f && !m_is_spawn) destroy_bullet();
-}
+void CannonBall::OnUpdate() { ReturnWhenLifetimeIsOver(); }
 
 void CannonBall::OnFixedUpdate() {
   if (m_is_spawn || !m_is_reflection) {

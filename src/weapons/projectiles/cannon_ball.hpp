@@ -14,11 +14,7 @@ class Rigidbody2D;
 class CannonBall : public AbstractBullet {
   ZR_CLASS(CannonBall)
  public:
-  void destroy_bullet() override;
-
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnFixedUpdate() override;
   void OnCollisionEnter(const Collision2D& collision) override;
@@ -30,14 +26,11 @@ class CannonBall : public AbstractBullet {
   void Explode();
 
   float m_speed = 12.0f;
-  float m_time_left = 3.0f;
   Ref<Object> m_anim_explosion;
   std::string m_sound_explosion;
   bool m_is_camera_shake = false;
   Ref<Rigidbody2D> m_rb2d;
-  float m_left_cooldown = 3.0f;
   bool m_is_reflection = false;
-  bool m_is_spawn = true;
   float m_explosion_force = 1200.0f;
   float m_explosion_radius = 3.0f;
 };

@@ -6,9 +6,10 @@
 #include "foundations/get_layer_mask.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/math_utils.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/singleton.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/physics2d.hpp"
@@ -23,7 +24,6 @@ void Rocket::Describe(Fields<Rocket>& f) {
   f.Base<AbstractBullet>();
   f("m_object_target", &Rocket::m_object_target)
    ("m_speed", &Rocket::m_speed)
-   ("m_time_left", &Rocket::m_time_left)
    ("m_anim_explosion", &Rocket::m_anim_explosion)
    ("m_sound_explosion", &Rocket::m_sound_explosion)
    ("m_is_camera_shake", &Rocket::m_is_camera_shake)
@@ -32,7 +32,6 @@ void Rocket::Describe(Fields<Rocket>& f) {
    ("m_radius_find_target", &Rocket::m_radius_find_target)
    ("m_time_find_target", &Rocket::m_time_find_target)
    ("m_rotate_rocket", &Rocket::m_rotate_rocket);
-  f.Method("destroy_bullet", &Rocket::destroy_bullet);
 }
 
 void Rocket::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }
@@ -42,20 +41,8 @@ void Rocket::OnEnable() {
   m_target_transform.Reset(nullptr);
   m_target_object.Reset(nullptr);
   m_curr_speed = 0.0f;
-  m_left_cooldown = m_time_left;
-  m_is_spawn = true;
+  AbstractBullet::OnEnable();
   StartRoutine(FindTarget());
-}
-
-void Rocket::OnDisable() {
-  m_is_spawn = true;
-  ClearDamage();
-}
-
-void Rocket::destroy_bullet() {
-  m_left_cooldown = m_time_left;
-  m_is_spawn = true;
-  SimplePool::Despawn(GetObject());
 }
 
 Routine Rocket::FindTarget() {

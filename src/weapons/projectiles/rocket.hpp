@@ -22,13 +22,11 @@ class Rocket : public AbstractBullet {
   // Candidates this far away or more are never chosen.
   static constexpr float kFarAway = 1000.0f;
 
-  void destroy_bullet() override;
   State GetState() const { return m_state; }
   Object* Target() const { return m_target_transform.Get(); }
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnFixedUpdate() override;
   void OnCollisionEnter(const Collision2D& collision) override;
@@ -45,15 +43,12 @@ class Rocket : public AbstractBullet {
 
   Constants::ObjectDamage m_object_target = Constants::ObjectDamage::ENEMY;
   float m_speed = 12.0f;
-  float m_time_left = 3.0f;
   Ref<Object> m_anim_explosion;
   std::string m_sound_explosion;
   // Kept for the data: a rocket always shakes the camera.
   bool m_is_camera_shake = false;
   float m_curr_speed = 0.0f;
   Ref<Rigidbody2D> m_rb2d;
-  float m_left_cooldown = 3.0f;
-  bool m_is_spawn = true;
   float m_explosion_force = 1200.0f;
   float m_explosion_radius = 3.0f;
   float m_radius_find_target = 5.0f;

@@ -1,5 +1,6 @@
 #include "weapons/super/ai_drone_move.hpp"
 
+#include "platform/data/fields.hpp"
 #include "weapons/super/simple_drone_shooter.hpp"
 
 namespace zr {

@@ -1,5 +1,7 @@
 #include "weapons/super/ai_drone_saw_move.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(AIDroneSawMove);

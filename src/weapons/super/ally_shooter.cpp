@@ -5,6 +5,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/guns/simple_gun.hpp"
 #include "weapons/super/enemy_sight.hpp"
 #include "weapons/super/super_weapon.hpp"

@@ -1,6 +1,7 @@
 #include "weapons/super/circle_bullet_manager.hpp"
 
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "weapons/projectiles/abstract_bullet.hpp"
 
 namespace zr {

@@ -2,6 +2,7 @@
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/super/ai_drone_move.hpp"
 
 namespace zr {

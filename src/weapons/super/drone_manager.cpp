@@ -1,5 +1,6 @@
 #include "weapons/super/drone_manager.hpp"
 
+#include "platform/data/fields.hpp"
 #include "weapons/super/drone.hpp"
 
 namespace zr {

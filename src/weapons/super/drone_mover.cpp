@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 
 namespace zr {

@@ -5,6 +5,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/super/ai_drone_saw_move.hpp"
 #include "weapons/super/enemy_sight.hpp"
 #include "weapons/super/super_weapon.hpp"

@@ -1,6 +1,7 @@
 #include "weapons/super/fire_bottle.hpp"
 
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 

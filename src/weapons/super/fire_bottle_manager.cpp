@@ -1,5 +1,7 @@
 #include "weapons/super/fire_bottle_manager.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(FireBottleManager);

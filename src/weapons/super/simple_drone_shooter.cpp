@@ -1,5 +1,7 @@
 #include "weapons/super/simple_drone_shooter.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(SimpleDroneShooter);

@@ -1,8 +1,9 @@
 #include "weapons/super/super_fire.hpp"
 
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/render/particle_system.hpp"
 #include "weapons/super/super_weapon.hpp"
 

@@ -1,7 +1,8 @@
 #include "weapons/super/super_grenade.hpp"
 
 #include "foundations/common_functions.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 

@@ -8,6 +8,7 @@
 #include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "platform/core/messenger.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"

@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "weapons/super/super_knife_damage.hpp"
 
 namespace zr {

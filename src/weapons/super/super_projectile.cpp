@@ -1,7 +1,8 @@
 #include "weapons/super/super_projectile.hpp"
 
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "weapons/hazards/hazard_blast.hpp"
 

@@ -1,5 +1,6 @@
 #include "weapons/super/super_rocket_manager.hpp"
 
+#include "platform/data/fields.hpp"
 #include "weapons/projectiles/abstract_bullet.hpp"
 
 namespace zr {

@@ -3,7 +3,8 @@
 #include "audio/sound_manager.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
 

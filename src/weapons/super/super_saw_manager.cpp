@@ -1,6 +1,7 @@
 #include "weapons/super/super_saw_manager.hpp"
 
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 

@@ -1,5 +1,7 @@
 #include "weapons/super/super_turret_manager.hpp"
 
+#include "platform/data/fields.hpp"
+
 namespace zr {
 
 ZR_REGISTER_CLASS(SuperTurretManager);

@@ -8,6 +8,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -39,6 +40,7 @@ class EventProbe : public Component {
 
   std::vector<std::string> heard;
 };
+ZR_DEFINE_CLASS(EventProbe);
 
 class AnimatorTest : public ::testing::Test {
  protected:

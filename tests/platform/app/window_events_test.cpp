@@ -18,6 +18,7 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_module.hpp"
+#include "platform/input/sdl_input_backend.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/window.hpp"
 #include "../../support/program_run.hpp"
@@ -87,6 +88,26 @@ TEST_F(WindowEventsTest, OnlyAnInteractiveTouchRunStandsStillWithoutFocusAndEver
     window->PumpEvents(nullptr, on_focus);
     EXPECT_FALSE(focus.Suspended());
   }
+}
+
+TEST_F(WindowEventsTest, KeysReachTheInputThroughThePumpAndWindowEventsDoNot) {
+  Engine engine;
+  InputModule& input = engine.Module<InputModule>();
+  SdlInputBackend backend(input, window->Handle());
+  int handed_on = 0;
+  const auto on_input = [&](const SDL_Event& e) {
+    ++handed_on;
+    backend.Handle(e);
+  };
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_D;
+  SDL_PushEvent(&key);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED);
+  window->PumpEvents(on_input, nullptr);
+  engine.Tick(1.0 / 60);
+  EXPECT_EQ(handed_on, 1);
+  EXPECT_TRUE(Input::GetKey(Key::D));
 }
 
 TEST_F(WindowEventsTest, TheWholeScreenAndBackReturnsToTheWindowedPlacement) {

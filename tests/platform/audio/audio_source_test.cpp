@@ -6,6 +6,7 @@
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/resources.hpp"
 #include "test_tones.hpp"
 

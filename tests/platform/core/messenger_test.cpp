@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/multicast_event.hpp"
 #include "platform/core/object.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 namespace {
@@ -24,6 +27,8 @@ class Listener : public Component {
     if (during) during();
   }
   void OnPing() { ++calls; }
+  void OnDamageAgain(float) { ++other_calls; }
+  int other_calls = 0;
 };
 ZR_REGISTER_CLASS(Listener);
 
@@ -96,6 +101,61 @@ TEST_F(MessengerTest, MulticastEventRunsOverASnapshot) {
   EXPECT_EQ(b->calls, 1);
   EXPECT_EQ(a->calls, 2);
   EXPECT_TRUE(event.HasSubscribers());
+}
+
+// The bus and component events name their listeners alike: by owner and handler, so
+// one owner's two handlers are two listeners, the same one added twice is one, and a
+// removal by owner takes the callables too.
+TEST_F(MessengerTest, TheBusAndComponentEventsKnowListenersByOwnerAndHandler) {
+  struct ListenerList {
+    const char* name;
+    std::function<void(void (Listener::*)(float))> add;
+    std::function<void(std::function<void(float)>)> add_callable;
+    std::function<void(void (Listener::*)(float))> remove;
+    std::function<void()> remove_owner;
+    std::function<void()> fire;
+  };
+  MulticastEvent<float> event;
+  int callable_calls = 0;
+  const std::vector<ListenerList> lists = {
+      {"bus", [&](auto h) { Messenger::AddListener(kDamage, a, h); },
+       [&](auto fn) { Messenger::AddListener<float>(kDamage.name, a, std::move(fn)); },
+       [&](auto h) { Messenger::RemoveListener(kDamage, a, h); },
+       [&] { Messenger::RemoveListener<float>(kDamage.name, a); }, [] { Messenger::Broadcast(kDamage, 1.0f); }},
+      {"component event", [&](auto h) { event.Add(a, h); }, [&](auto fn) { event.Add(a, std::move(fn)); },
+       [&](auto h) { event.Remove(a, h); }, [&] { event.RemoveOwner(a); }, [&] { event.Invoke(1.0f); }},
+  };
+  for (const ListenerList& list : lists) {
+    SCOPED_TRACE(list.name);
+    a->calls = a->other_calls = callable_calls = 0;
+    list.add(&Listener::OnDamage);
+    list.add(&Listener::OnDamage);
+    list.add(&Listener::OnDamageAgain);
+    list.add_callable([&](float) { ++callable_calls; });
+    list.fire();
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(a->other_calls, 1);
+    EXPECT_EQ(callable_calls, 1);
+    list.remove(&Listener::OnDamage);
+    list.fire();
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(a->other_calls, 2);
+    EXPECT_EQ(callable_calls, 2);
+    list.remove_owner();
+    list.fire();
+    EXPECT_EQ(a->other_calls, 2);
+    EXPECT_EQ(callable_calls, 2);
+  }
+}
+
+TEST_F(MessengerTest, AComponentEventSkipsADestroyedOwner) {
+  MulticastEvent<float> event;
+  event.Add(a, &Listener::OnDamage);
+  event.Add(b, &Listener::OnDamage);
+  engine.Destroy(a->GetObject());
+  engine.Tick(1.0 / 60);
+  event.Invoke(1.0f);
+  EXPECT_EQ(b->calls, 1);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
 #include "platform/core/singleton.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 
 namespace zr {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr {
 namespace {
@@ -111,6 +111,30 @@ TEST_F(RoutineTest, StopOneByHandleAndWaitForAChild) {
   Frames(5);
   EXPECT_EQ(std::count(runner->log.begin(), runner->log.end(), "tick"), 1);
   EXPECT_EQ(runner->log.back(), "parent after child");
+}
+
+// Stopping goes by owner and by handle: one owner's stop never reaches another's
+// routines, even through the other's handle, and a swept routine is not running.
+TEST_F(RoutineTest, StopsReachOnlyTheirOwnersRoutines) {
+  Runner* other = engine.CreateObject("other")->AddComponent<Runner>();
+  const RoutineHandle mine = runner->StartRoutine(runner->Ticker());
+  const RoutineHandle theirs = other->StartRoutine(other->Ticker());
+  runner->StopRoutine(theirs);
+  Frames(1);
+  EXPECT_TRUE(engine.Routines().IsRunning(theirs));
+  runner->GetObject()->SetActive(false);
+  Frames(2);
+  EXPECT_FALSE(engine.Routines().IsRunning(mine));
+  EXPECT_TRUE(engine.Routines().IsRunning(theirs));
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"tick"}));
+  EXPECT_EQ(other->log, (std::vector<std::string>{"tick", "tick", "tick"}));
+  // A routine started again after a stop is stopped by the next one.
+  runner->GetObject()->SetActive(true);
+  runner->StartRoutine(runner->Ticker());
+  runner->GetObject()->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(runner->log.size(), 1u);
+  EXPECT_EQ(engine.Routines().Count(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/asset.hpp"
-#include "platform/data/class_info.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"

@@ -1,4 +1,5 @@
 #include "contact_log.hpp"
+#include "platform/data/fields.hpp"
 
 namespace zr::test {
 ZR_REGISTER_CLASS(ContactLog);

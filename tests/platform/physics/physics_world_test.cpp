@@ -5,6 +5,7 @@
 #include "contact_log.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/data/fields.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/capsule_collider2d.hpp"
 #include "platform/physics/circle_collider2d.hpp"
@@ -292,6 +293,12 @@ TEST(PhysicsWorld, LayerMatrixKeepsIgnoredPairsApart) {
   RunSteps(engine, 30);
   EXPECT_TRUE(log->collision_enters.empty());
   EXPECT_GT(bullet->GetTransform().Position().x, 4.0f);
+  // Moved to a layer that meets players while in play, it hits on the way back.
+  bullet->SetLayer(0);
+  bullet->GetComponent<Rigidbody2D>()->SetVelocity({-10.0f, 0.0f});
+  RunSteps(engine, 30);
+  EXPECT_EQ(log->collision_enters, std::vector<std::string>{"Bullet"});
+  EXPECT_GT(bullet->GetTransform().Position().x, 2.5f);
 }
 
 TEST(PhysicsWorld, ProjectMatrixComesFromTheSettings) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/engine.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/sprite.hpp"

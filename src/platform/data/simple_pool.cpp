@@ -1,4 +1,4 @@
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 
 #include <unordered_map>
 
