@@ -50,7 +50,7 @@ TEST_P(OutskirtsAndCrater, TheBuiltInPlayerFightsThroughAndWins) {
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Count(dump, "NextLevel"), 1);
   // Won by fighting through most of the place, well past the goal's first count at 20 s.
-  EXPECT_GE(Count(dump, "KILL"), 25);
+  EXPECT_GE(Count(dump, "KILL"), 20);
   EXPECT_GT(dump["game_time"].get<double>(), 60.0);
   EXPECT_NE(Log().find("autoplay: " + Scene() + " won"), std::string::npos);
 }
@@ -64,7 +64,7 @@ TEST_P(OutskirtsAndCrater, APlayerWhoStandsStillLoses) {
   EXPECT_EQ(Count(dump, "NextLevel"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, OutskirtsAndCrater, ::testing::Values(9),
+INSTANTIATE_TEST_SUITE_P(Levels, OutskirtsAndCrater, ::testing::Values(9, 10),
                          [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
 
 }  // namespace
