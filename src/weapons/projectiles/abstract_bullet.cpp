@@ -4,9 +4,9 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/data/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 
 namespace zr {
