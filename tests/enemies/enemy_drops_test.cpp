@@ -10,7 +10,7 @@
 #include "level/bonus_throw.hpp"
 #include "foundations/take_damage.hpp"
 #include "level/money_bonus.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

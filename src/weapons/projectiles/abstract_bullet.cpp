@@ -4,7 +4,7 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/simple_pool.hpp"
+#include "platform/data/simple_pool.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
