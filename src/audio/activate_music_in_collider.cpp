@@ -10,8 +10,8 @@ namespace zr {
 ZR_REGISTER_CLASS(ActivateMusicInCollider);
 
 void ActivateMusicInCollider::Describe(Fields<ActivateMusicInCollider>& f) {
-  f("m_music", &ActivateMusicInCollider::m_music)
-   ("m_is_activate", &ActivateMusicInCollider::m_is_activate);
+  f("m_music", &ActivateMusicInCollider::m_music);
+  f("m_is_activate", &ActivateMusicInCollider::m_is_activate);
   f.Method("destroy_object", &ActivateMusicInCollider::destroy_object);
 }
 

@@ -9,8 +9,8 @@ namespace zr {
 ZR_REGISTER_CLASS(MusicInScene);
 
 void MusicInScene::Describe(Fields<MusicInScene>& f) {
-  f("m_music", &MusicInScene::m_music)
-   ("m_is_music", &MusicInScene::m_is_music);
+  f("m_music", &MusicInScene::m_music);
+  f("m_is_music", &MusicInScene::m_is_music);
   f.Method("PlayeMusic", &MusicInScene::PlayeMusic);
 }
 

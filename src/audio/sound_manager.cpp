@@ -13,14 +13,14 @@ namespace zr {
 ZR_REGISTER_CLASS(SoundManager);
 
 void SoundManager::Describe(Fields<SoundManager>& f) {
-  f("mainFolder", &SoundManager::m_main_folder)
-   ("soundFolder", &SoundManager::m_sound_folder)
-   ("musicFolder", &SoundManager::m_music_folder)
-   ("fadeSpeed", &SoundManager::m_fade_speed)
-   ("musicGroup", &SoundManager::m_music_group)
-   ("soundGroup", &SoundManager::m_sound_group)
-   ("muteMusic", &SoundManager::m_mute_music)
-   ("muteSound", &SoundManager::m_mute_sound);
+  f("mainFolder", &SoundManager::m_main_folder);
+  f("soundFolder", &SoundManager::m_sound_folder);
+  f("musicFolder", &SoundManager::m_music_folder);
+  f("fadeSpeed", &SoundManager::m_fade_speed);
+  f("musicGroup", &SoundManager::m_music_group);
+  f("soundGroup", &SoundManager::m_sound_group);
+  f("muteMusic", &SoundManager::m_mute_music);
+  f("muteSound", &SoundManager::m_mute_sound);
 }
 
 void SoundManager::OnCreate() {

@@ -9,8 +9,8 @@ namespace zr {
 ZR_REGISTER_CLASS(TriggerSoundExitFromCollider);
 
 void TriggerSoundExitFromCollider::Describe(Fields<TriggerSoundExitFromCollider>& f) {
-  f("m_sound", &TriggerSoundExitFromCollider::m_sound)
-   ("m_is_sound", &TriggerSoundExitFromCollider::m_is_sound);
+  f("m_sound", &TriggerSoundExitFromCollider::m_sound);
+  f("m_is_sound", &TriggerSoundExitFromCollider::m_is_sound);
 }
 
 void TriggerSoundExitFromCollider::OnCreate() {

@@ -12,12 +12,12 @@ namespace zr {
 ZR_REGISTER_CLASS(CreateZombiesImmediately);
 
 void CreateZombiesImmediately::Describe(Fields<CreateZombiesImmediately>& f) {
-  f("m_is_activate", &CreateZombiesImmediately::m_is_activate, DumpOnly)
-   ("m_enemys", &CreateZombiesImmediately::m_enemys)
-   ("m_spawn_points", &CreateZombiesImmediately::m_spawn_points)
-   ("m_is_attack_immediately", &CreateZombiesImmediately::m_is_attack_immediately)
-   ("m_is_ignore_target_level", &CreateZombiesImmediately::m_is_ignore_target_level)
-   ("m_health", &CreateZombiesImmediately::m_health);
+  f("m_is_activate", &CreateZombiesImmediately::m_is_activate, DumpOnly);
+  f("m_enemys", &CreateZombiesImmediately::m_enemys);
+  f("m_spawn_points", &CreateZombiesImmediately::m_spawn_points);
+  f("m_is_attack_immediately", &CreateZombiesImmediately::m_is_attack_immediately);
+  f("m_is_ignore_target_level", &CreateZombiesImmediately::m_is_ignore_target_level);
+  f("m_health", &CreateZombiesImmediately::m_health);
 }
 
 void CreateZombiesImmediately::OnCreate() {

@@ -54,11 +54,11 @@ Routine DecalBloods::Hide() {
 }
 
 void DecalBloods::Describe(Fields<DecalBloods>& f) {
-  f("m_sprites", &DecalBloods::m_sprites)
-   ("m_time_hide", &DecalBloods::m_time_hide)
-   ("m_is_custom_colors", &DecalBloods::m_is_custom_colors)
-   ("m_is_lying_body", &DecalBloods::m_is_lying_body)
-   ("m_color", &DecalBloods::m_color);
+  f("m_sprites", &DecalBloods::m_sprites);
+  f("m_time_hide", &DecalBloods::m_time_hide);
+  f("m_is_custom_colors", &DecalBloods::m_is_custom_colors);
+  f("m_is_lying_body", &DecalBloods::m_is_lying_body);
+  f("m_color", &DecalBloods::m_color);
 }
 
 }  // namespace zr

@@ -10,12 +10,12 @@ namespace zr {
 ZR_REGISTER_CLASS(EnemyCreator);
 
 void EnemyCreator::Describe(Fields<EnemyCreator>& f) {
-  f("m_is_attack_immediately", &EnemyCreator::m_is_attack_immediately)
-   ("m_is_ignore_target_level", &EnemyCreator::m_is_ignore_target_level)
-   ("m_health", &EnemyCreator::m_health)
-   ("m_enemy", &EnemyCreator::m_enemy)
-   ("m_parent", &EnemyCreator::m_parent)
-   ("m_is_parent", &EnemyCreator::m_is_parent);
+  f("m_is_attack_immediately", &EnemyCreator::m_is_attack_immediately);
+  f("m_is_ignore_target_level", &EnemyCreator::m_is_ignore_target_level);
+  f("m_health", &EnemyCreator::m_health);
+  f("m_enemy", &EnemyCreator::m_enemy);
+  f("m_parent", &EnemyCreator::m_parent);
+  f("m_is_parent", &EnemyCreator::m_is_parent);
 }
 
 void EnemyCreator::OnCreate() {

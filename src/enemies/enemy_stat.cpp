@@ -84,10 +84,10 @@ void EnemyStat::Die(const DamageBox& damage) {
 
 void EnemyStat::Describe(Fields<EnemyStat>& f) {
   f.Base<FighterStats>();
-  f("m_is_disable_decals_body_rot", &EnemyStat::m_is_disable_decals_body_rot)
-   ("m_drops_blood", &EnemyStat::m_drops_blood)
-   ("m_list_sound_voices", &EnemyStat::m_list_sound_voices)
-   ("m_distance_voices", &EnemyStat::m_distance_voices);
+  f("m_is_disable_decals_body_rot", &EnemyStat::m_is_disable_decals_body_rot);
+  f("m_drops_blood", &EnemyStat::m_drops_blood);
+  f("m_list_sound_voices", &EnemyStat::m_list_sound_voices);
+  f("m_distance_voices", &EnemyStat::m_distance_voices);
 }
 
 }  // namespace zr

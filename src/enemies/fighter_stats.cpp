@@ -24,16 +24,16 @@ Vector3 Raised(Vector3 p, float up) { return {p.x, p.y + up, p.z}; }
 ZR_DEFINE_CLASS(FighterStats);
 
 void FighterStats::Describe(Fields<FighterStats>& f) {
-  f("m_health", &FighterStats::m_health)
-   ("m_armor", &FighterStats::m_armor)
-   ("m_armor_plasma", &FighterStats::m_armor_plasma)
-   ("m_armor_acid", &FighterStats::m_armor_acid)
-   ("m_is_dead", &FighterStats::m_is_dead, DumpOnly)
-   ("m_is_sound", &FighterStats::m_is_sound)
-   ("m_blood", &FighterStats::m_blood)
-   ("m_decals_blood", &FighterStats::m_decals_blood)
-   ("m_decals_body", &FighterStats::m_decals_body)
-   ("m_list_sound_dead", &FighterStats::m_list_sound_dead);
+  f("m_health", &FighterStats::m_health);
+  f("m_armor", &FighterStats::m_armor);
+  f("m_armor_plasma", &FighterStats::m_armor_plasma);
+  f("m_armor_acid", &FighterStats::m_armor_acid);
+  f("m_is_dead", &FighterStats::m_is_dead, DumpOnly);
+  f("m_is_sound", &FighterStats::m_is_sound);
+  f("m_blood", &FighterStats::m_blood);
+  f("m_decals_blood", &FighterStats::m_decals_blood);
+  f("m_decals_body", &FighterStats::m_decals_body);
+  f("m_list_sound_dead", &FighterStats::m_list_sound_dead);
 }
 
 const StatValue& FighterStats::ArmorFor(Constants::TypeDamage type, const StatValue& armor, const StatValue& plasma,

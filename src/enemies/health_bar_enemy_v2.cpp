@@ -43,9 +43,9 @@ void HealthBarEnemyV2::OnHealthChanged(float current) {
 }
 
 void HealthBarEnemyV2::Describe(Fields<HealthBarEnemyV2>& f) {
-  f("m_max_width", &HealthBarEnemyV2::m_max_width)
-   ("m_begin_color", &HealthBarEnemyV2::m_begin_color)
-   ("m_end_color", &HealthBarEnemyV2::m_end_color);
+  f("m_max_width", &HealthBarEnemyV2::m_max_width);
+  f("m_begin_color", &HealthBarEnemyV2::m_begin_color);
+  f("m_end_color", &HealthBarEnemyV2::m_end_color);
 }
 
 }  // namespace zr

@@ -13,14 +13,14 @@ namespace zr {
 ZR_REGISTER_CLASS(TrapHordeZombies);
 
 void TrapHordeZombies::Describe(Fields<TrapHordeZombies>& f) {
-  f("m_is_activate", &TrapHordeZombies::m_is_activate, DumpOnly)
-   ("m_enemys", &TrapHordeZombies::m_enemys)
-   ("m_spawn_points", &TrapHordeZombies::m_spawn_points)
-   ("m_timer_spawn", &TrapHordeZombies::m_timer_spawn)
-   ("m_count_zombie_spawn", &TrapHordeZombies::m_count_zombie_spawn)
-   ("m_is_attack_immediately", &TrapHordeZombies::m_is_attack_immediately)
-   ("m_is_ignore_target_level", &TrapHordeZombies::m_is_ignore_target_level)
-   ("m_health", &TrapHordeZombies::m_health);
+  f("m_is_activate", &TrapHordeZombies::m_is_activate, DumpOnly);
+  f("m_enemys", &TrapHordeZombies::m_enemys);
+  f("m_spawn_points", &TrapHordeZombies::m_spawn_points);
+  f("m_timer_spawn", &TrapHordeZombies::m_timer_spawn);
+  f("m_count_zombie_spawn", &TrapHordeZombies::m_count_zombie_spawn);
+  f("m_is_attack_immediately", &TrapHordeZombies::m_is_attack_immediately);
+  f("m_is_ignore_target_level", &TrapHordeZombies::m_is_ignore_target_level);
+  f("m_health", &TrapHordeZombies::m_health);
 }
 
 void TrapHordeZombies::OnCreate() {

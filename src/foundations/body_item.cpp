@@ -21,24 +21,24 @@ int BodyItem::Speed() const {
 }
 
 void BodyItem::Describe(Fields<BodyItem>& f) {
-  f.Base<LevelItem>()
-   ("m_body_prefab", &BodyItem::m_body_prefab)
-   ("m_body_prefab_2", &BodyItem::m_body_prefab_2)
-   ("m_net_body_prefab", &BodyItem::m_net_body_prefab)
-   ("m_health", &BodyItem::m_health)
-   ("m_armor", &BodyItem::m_armor)
-   ("m_speed", &BodyItem::m_speed)
-   ("m_charge", &BodyItem::m_charge)
-   ("m_level_health", &BodyItem::m_level_health)
-   ("m_level_armor", &BodyItem::m_level_armor)
-   ("m_level_speed", &BodyItem::m_level_speed)
-   ("m_level_charge", &BodyItem::m_level_charge)
-   ("m_price_level_health", &BodyItem::m_price_level_health)
-   ("m_price_level_armor", &BodyItem::m_price_level_armor)
-   ("m_price_level_speed", &BodyItem::m_price_level_speed)
-   ("m_price_level_charge", &BodyItem::m_price_level_charge)
-   ("m_super_weapons_name", &BodyItem::m_super_weapons_name)
-   ("m_super_weapons_icon", &BodyItem::m_super_weapons_icon);
+  f.Base<LevelItem>();
+  f("m_body_prefab", &BodyItem::m_body_prefab);
+  f("m_body_prefab_2", &BodyItem::m_body_prefab_2);
+  f("m_net_body_prefab", &BodyItem::m_net_body_prefab);
+  f("m_health", &BodyItem::m_health);
+  f("m_armor", &BodyItem::m_armor);
+  f("m_speed", &BodyItem::m_speed);
+  f("m_charge", &BodyItem::m_charge);
+  f("m_level_health", &BodyItem::m_level_health);
+  f("m_level_armor", &BodyItem::m_level_armor);
+  f("m_level_speed", &BodyItem::m_level_speed);
+  f("m_level_charge", &BodyItem::m_level_charge);
+  f("m_price_level_health", &BodyItem::m_price_level_health);
+  f("m_price_level_armor", &BodyItem::m_price_level_armor);
+  f("m_price_level_speed", &BodyItem::m_price_level_speed);
+  f("m_price_level_charge", &BodyItem::m_price_level_charge);
+  f("m_super_weapons_name", &BodyItem::m_super_weapons_name);
+  f("m_super_weapons_icon", &BodyItem::m_super_weapons_icon);
 }
 
 }  // namespace zr

@@ -40,10 +40,10 @@ void ContactDamage::Hit(Object* other) {
 }
 
 void ContactDamage::Describe(Fields<ContactDamage>& f) {
-  f("m_damage_box", &ContactDamage::m_damage_box)
-   ("m_damage_box_for_enemy", &ContactDamage::m_damage_box_for_enemy)
-   ("m_is_knocked", &ContactDamage::m_is_knocked)
-   ("m_force_knocked", &ContactDamage::m_force_knocked);
+  f("m_damage_box", &ContactDamage::m_damage_box);
+  f("m_damage_box_for_enemy", &ContactDamage::m_damage_box_for_enemy);
+  f("m_is_knocked", &ContactDamage::m_is_knocked);
+  f("m_force_knocked", &ContactDamage::m_force_knocked);
 }
 
 }  // namespace zr

@@ -23,13 +23,13 @@ StatType DamageBox::ArmorStatFor(TypeDamage type_damage) {
 }
 
 void DamageBox::Describe(Fields<DamageBox>& f) {
-  f("m_damage", &DamageBox::m_damage)
-   ("m_pierce_armor", &DamageBox::m_pierce_armor)
-   ("m_object_damage", &DamageBox::m_object_damage)
-   ("m_type_damage", &DamageBox::m_type_damage)
-   ("m_is_critical_damage", &DamageBox::m_is_critical_damage)
-   ("m_from_object", &DamageBox::m_from_object)
-   ("m_type_wepon", &DamageBox::m_type_wepon);
+  f("m_damage", &DamageBox::m_damage);
+  f("m_pierce_armor", &DamageBox::m_pierce_armor);
+  f("m_object_damage", &DamageBox::m_object_damage);
+  f("m_type_damage", &DamageBox::m_type_damage);
+  f("m_is_critical_damage", &DamageBox::m_is_critical_damage);
+  f("m_from_object", &DamageBox::m_from_object);
+  f("m_type_wepon", &DamageBox::m_type_wepon);
 }
 
 }  // namespace zr

@@ -19,10 +19,10 @@ void Damageable::OnCollisionEnter(const Collision2D& collision) {
 }
 
 void Damageable::Describe(Fields<Damageable>& f) {
-  f("MaxHealth", &Damageable::m_max_health)
-   ("DamageForceThreshold", &Damageable::m_damage_force_threshold)
-   ("DamageForceScale", &Damageable::m_damage_force_scale)
-   ("CurrentHealth", &Damageable::m_current_health);
+  f("MaxHealth", &Damageable::m_max_health);
+  f("DamageForceThreshold", &Damageable::m_damage_force_threshold);
+  f("DamageForceScale", &Damageable::m_damage_force_scale);
+  f("CurrentHealth", &Damageable::m_current_health);
 }
 
 }  // namespace zr

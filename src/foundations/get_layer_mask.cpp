@@ -26,16 +26,16 @@ int GetLayerMask::MaskOf(int layer) {
 }
 
 void GetLayerMask::Describe(Fields<GetLayerMask>& f) {
-  f("m_default", &GetLayerMask::m_default, DumpOnly)
-   ("m_player", &GetLayerMask::m_player, DumpOnly)
-   ("m_static_environment", &GetLayerMask::m_static_environment, DumpOnly)
-   ("m_moving_platforms", &GetLayerMask::m_moving_platforms, DumpOnly)
-   ("m_enemy", &GetLayerMask::m_enemy, DumpOnly)
-   ("m_ragdool", &GetLayerMask::m_ragdool, DumpOnly)
-   ("m_waypoint", &GetLayerMask::m_waypoint, DumpOnly)
-   ("m_waypoint_fly", &GetLayerMask::m_waypoint_fly, DumpOnly)
-   ("m_bullet_collider", &GetLayerMask::m_bullet_collider, DumpOnly)
-   ("m_bullet_player", &GetLayerMask::m_bullet_player, DumpOnly);
+  f("m_default", &GetLayerMask::m_default, DumpOnly);
+  f("m_player", &GetLayerMask::m_player, DumpOnly);
+  f("m_static_environment", &GetLayerMask::m_static_environment, DumpOnly);
+  f("m_moving_platforms", &GetLayerMask::m_moving_platforms, DumpOnly);
+  f("m_enemy", &GetLayerMask::m_enemy, DumpOnly);
+  f("m_ragdool", &GetLayerMask::m_ragdool, DumpOnly);
+  f("m_waypoint", &GetLayerMask::m_waypoint, DumpOnly);
+  f("m_waypoint_fly", &GetLayerMask::m_waypoint_fly, DumpOnly);
+  f("m_bullet_collider", &GetLayerMask::m_bullet_collider, DumpOnly);
+  f("m_bullet_player", &GetLayerMask::m_bullet_player, DumpOnly);
 }
 
 }  // namespace zr

@@ -24,13 +24,13 @@ void ItemType::ReportMissing(std::string_view folder, std::string_view name) {
 }
 
 void ItemType::Describe(Fields<ItemType>& f) {
-  f("m_type", &ItemType::m_type)
-   ("m_name", &ItemType::m_name)
-   ("m_description", &ItemType::m_description)
-   ("m_icon", &ItemType::m_icon)
-   ("m_cost", &ItemType::m_cost)
-   ("m_is_hide", &ItemType::m_is_hide)
-   ("m_is_buy", &ItemType::m_is_buy);
+  f("m_type", &ItemType::m_type);
+  f("m_name", &ItemType::m_name);
+  f("m_description", &ItemType::m_description);
+  f("m_icon", &ItemType::m_icon);
+  f("m_cost", &ItemType::m_cost);
+  f("m_is_hide", &ItemType::m_is_hide);
+  f("m_is_buy", &ItemType::m_is_buy);
 }
 
 }  // namespace zr

@@ -19,12 +19,12 @@ int LevelItem::PriceScale(int level) {
 }
 
 void LevelItem::Describe(Fields<LevelItem>& f) {
-  f.Base<ItemType>()
-   ("m_category_item", &LevelItem::m_category_item)
-   ("m_level", &LevelItem::m_level)
-   ("m_power", &LevelItem::m_power)
-   ("m_modifiers", &LevelItem::m_modifiers)
-   ("m_price_level", &LevelItem::m_price_level);
+  f.Base<ItemType>();
+  f("m_category_item", &LevelItem::m_category_item);
+  f("m_level", &LevelItem::m_level);
+  f("m_power", &LevelItem::m_power);
+  f("m_modifiers", &LevelItem::m_modifiers);
+  f("m_price_level", &LevelItem::m_price_level);
 }
 
 }  // namespace zr

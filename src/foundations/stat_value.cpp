@@ -118,12 +118,12 @@ void StatValue::ClampCurrentAndNotify() {
 }
 
 void StatValue::Describe(Fields<StatValue>& f) {
-  f("m_type", &StatValue::m_type)
-   ("m_base_value", &StatValue::m_base_value)
-   ("m_curr_value", &StatValue::m_curr_value)
-   ("m_min_value", &StatValue::m_min_value)
-   ("m_max_value", &StatValue::m_max_value)
-   ("m_stat_modifiers", &StatValue::m_stat_modifiers);
+  f("m_type", &StatValue::m_type);
+  f("m_base_value", &StatValue::m_base_value);
+  f("m_curr_value", &StatValue::m_curr_value);
+  f("m_min_value", &StatValue::m_min_value);
+  f("m_max_value", &StatValue::m_max_value);
+  f("m_stat_modifiers", &StatValue::m_stat_modifiers);
 }
 
 }  // namespace zr

@@ -73,37 +73,37 @@ void WeaponItem::LoadLevel() {
 }
 
 void WeaponItem::Describe(Fields<WeaponItem>& f) {
-  f.Base<LevelItem>()
-   ("m_weapon_prefab", &WeaponItem::m_weapon_prefab)
-   ("m_net_weapon_prefab", &WeaponItem::m_net_weapon_prefab)
-   ("m_damage", &WeaponItem::m_damage)
-   ("m_fire_rate", &WeaponItem::m_fire_rate)
-   ("m_critical", &WeaponItem::m_critical)
-   ("m_clip_size", &WeaponItem::m_clip_size)
-   ("m_accuracy", &WeaponItem::m_accuracy)
-   ("m_pierce_armor", &WeaponItem::m_pierce_armor)
-   ("m_reload_speed", &WeaponItem::m_reload_speed)
-   ("m_bullet_cost", &WeaponItem::m_bullet_cost)
-   ("m_energy", &WeaponItem::m_energy)
-   ("m_type_damage", &WeaponItem::m_type_damage)
-   ("m_type_wepon", &WeaponItem::m_type_wepon)
-   ("m_damage_box", &WeaponItem::m_damage_box)
-   ("m_magazine", &WeaponItem::m_magazine)
-   ("m_magazine_two", &WeaponItem::m_magazine_two)
-   ("m_level_damage", &WeaponItem::m_level_damage)
-   ("m_level_fire_rate", &WeaponItem::m_level_fire_rate)
-   ("m_level_critical", &WeaponItem::m_level_critical)
-   ("m_level_clip_size", &WeaponItem::m_level_clip_size)
-   ("m_level_accuracy", &WeaponItem::m_level_accuracy)
-   ("m_level_pierce_armor", &WeaponItem::m_level_pierce_armor)
-   ("m_level_reload_speed", &WeaponItem::m_level_reload_speed)
-   ("m_price_level_damage", &WeaponItem::m_price_level_damage)
-   ("m_price_level_fire_rate", &WeaponItem::m_price_level_fire_rate)
-   ("m_price_level_critical", &WeaponItem::m_price_level_critical)
-   ("m_price_level_clip_size", &WeaponItem::m_price_level_clip_size)
-   ("m_price_level_accuracy", &WeaponItem::m_price_level_accuracy)
-   ("m_price_level_pierce_armor", &WeaponItem::m_price_level_pierce_armor)
-   ("m_price_level_reload_speed", &WeaponItem::m_price_level_reload_speed);
+  f.Base<LevelItem>();
+  f("m_weapon_prefab", &WeaponItem::m_weapon_prefab);
+  f("m_net_weapon_prefab", &WeaponItem::m_net_weapon_prefab);
+  f("m_damage", &WeaponItem::m_damage);
+  f("m_fire_rate", &WeaponItem::m_fire_rate);
+  f("m_critical", &WeaponItem::m_critical);
+  f("m_clip_size", &WeaponItem::m_clip_size);
+  f("m_accuracy", &WeaponItem::m_accuracy);
+  f("m_pierce_armor", &WeaponItem::m_pierce_armor);
+  f("m_reload_speed", &WeaponItem::m_reload_speed);
+  f("m_bullet_cost", &WeaponItem::m_bullet_cost);
+  f("m_energy", &WeaponItem::m_energy);
+  f("m_type_damage", &WeaponItem::m_type_damage);
+  f("m_type_wepon", &WeaponItem::m_type_wepon);
+  f("m_damage_box", &WeaponItem::m_damage_box);
+  f("m_magazine", &WeaponItem::m_magazine);
+  f("m_magazine_two", &WeaponItem::m_magazine_two);
+  f("m_level_damage", &WeaponItem::m_level_damage);
+  f("m_level_fire_rate", &WeaponItem::m_level_fire_rate);
+  f("m_level_critical", &WeaponItem::m_level_critical);
+  f("m_level_clip_size", &WeaponItem::m_level_clip_size);
+  f("m_level_accuracy", &WeaponItem::m_level_accuracy);
+  f("m_level_pierce_armor", &WeaponItem::m_level_pierce_armor);
+  f("m_level_reload_speed", &WeaponItem::m_level_reload_speed);
+  f("m_price_level_damage", &WeaponItem::m_price_level_damage);
+  f("m_price_level_fire_rate", &WeaponItem::m_price_level_fire_rate);
+  f("m_price_level_critical", &WeaponItem::m_price_level_critical);
+  f("m_price_level_clip_size", &WeaponItem::m_price_level_clip_size);
+  f("m_price_level_accuracy", &WeaponItem::m_price_level_accuracy);
+  f("m_price_level_pierce_armor", &WeaponItem::m_price_level_pierce_armor);
+  f("m_price_level_reload_speed", &WeaponItem::m_price_level_reload_speed);
 }
 
 }  // namespace zr

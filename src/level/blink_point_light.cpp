@@ -13,10 +13,10 @@ namespace zr {
 ZR_REGISTER_CLASS(BlinkPointLight);
 
 void BlinkPointLight::Describe(Fields<BlinkPointLight>& f) {
-  f("m_intensive", &BlinkPointLight::m_intensive)
-   ("m_is_despawn", &BlinkPointLight::m_is_despawn)
-   ("m_is_enable_start", &BlinkPointLight::m_is_enable_start)
-   ("m_time_blink", &BlinkPointLight::m_time_blink);
+  f("m_intensive", &BlinkPointLight::m_intensive);
+  f("m_is_despawn", &BlinkPointLight::m_is_despawn);
+  f("m_is_enable_start", &BlinkPointLight::m_is_enable_start);
+  f("m_time_blink", &BlinkPointLight::m_time_blink);
 }
 
 void BlinkPointLight::OnCreate() {

@@ -18,9 +18,9 @@ void BonusThrow::TrowBonus() {
 }
 
 void BonusThrow::Describe(Fields<BonusThrow>& f) {
-  f("m_bonus", &BonusThrow::m_bonus)
-   ("m_chances", &BonusThrow::m_chances)
-   ("m_radius_throw", &BonusThrow::m_radius_throw);
+  f("m_bonus", &BonusThrow::m_bonus);
+  f("m_chances", &BonusThrow::m_chances);
+  f("m_radius_throw", &BonusThrow::m_radius_throw);
 }
 
 }  // namespace zr

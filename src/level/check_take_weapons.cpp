@@ -22,9 +22,9 @@ void CheckTakeWeapons::OnStart() {
 }
 
 void CheckTakeWeapons::Describe(Fields<CheckTakeWeapons>& f) {
-  f("m_weapon_item", &CheckTakeWeapons::m_weapon_item)
-   ("m_red", &CheckTakeWeapons::m_red)
-   ("m_green", &CheckTakeWeapons::m_green);
+  f("m_weapon_item", &CheckTakeWeapons::m_weapon_item);
+  f("m_red", &CheckTakeWeapons::m_red);
+  f("m_green", &CheckTakeWeapons::m_green);
 }
 
 }  // namespace zr

@@ -60,12 +60,12 @@ void ChestsWeapon::OnUpdate() {
 }
 
 void ChestsWeapon::Describe(Fields<ChestsWeapon>& f) {
-  f("m_weapon_item", &ChestsWeapon::m_weapon_item)
-   ("m_sprite_open", &ChestsWeapon::m_sprite_open)
-   ("m_sprite_close", &ChestsWeapon::m_sprite_close)
-   ("m_is_activate", &ChestsWeapon::m_is_activate, DumpOnly)
-   ("m_is_take", &ChestsWeapon::m_is_take, DumpOnly)
-   ("m_sound_chest_open", &ChestsWeapon::m_sound_chest_open);
+  f("m_weapon_item", &ChestsWeapon::m_weapon_item);
+  f("m_sprite_open", &ChestsWeapon::m_sprite_open);
+  f("m_sprite_close", &ChestsWeapon::m_sprite_close);
+  f("m_is_activate", &ChestsWeapon::m_is_activate, DumpOnly);
+  f("m_is_take", &ChestsWeapon::m_is_take, DumpOnly);
+  f("m_sound_chest_open", &ChestsWeapon::m_sound_chest_open);
 }
 
 }  // namespace zr

@@ -10,7 +10,8 @@ namespace zr {
 ZR_REGISTER_CLASS(DespawnObject);
 
 void DespawnObject::Describe(Fields<DespawnObject>& f) {
-  f.Method("Despawn", &DespawnObject::Despawn).Method("DespawnAndParentNull", &DespawnObject::DespawnAndParentNull);
+  f.Method("Despawn", &DespawnObject::Despawn);
+  f.Method("DespawnAndParentNull", &DespawnObject::DespawnAndParentNull);
 }
 
 void DespawnObject::Despawn() { SimplePool::Despawn(GetObject()); }

@@ -62,12 +62,12 @@ void MoneyBonus::Collect() {
 }
 
 void MoneyBonus::Describe(Fields<MoneyBonus>& f) {
-  f("m_is_activate", &MoneyBonus::m_is_activate, DumpOnly)
-   ("m_money", &MoneyBonus::m_money)
-   ("m_shine", &MoneyBonus::m_shine)
-   ("m_sound_money", &MoneyBonus::m_sound_money)
-   ("m_speed_move", &MoneyBonus::m_speed_move)
-   ("m_distance_to_take", &MoneyBonus::m_distance_to_take);
+  f("m_is_activate", &MoneyBonus::m_is_activate, DumpOnly);
+  f("m_money", &MoneyBonus::m_money);
+  f("m_shine", &MoneyBonus::m_shine);
+  f("m_sound_money", &MoneyBonus::m_sound_money);
+  f("m_speed_move", &MoneyBonus::m_speed_move);
+  f("m_distance_to_take", &MoneyBonus::m_distance_to_take);
 }
 
 }  // namespace zr

@@ -46,15 +46,15 @@ void MoneyThrow::TrowMoneyPosition(Vector3 position, NameMoney name, int money) 
 }
 
 void MoneyThrow::Describe(Fields<MoneyThrow>& f) {
-  f("m_max_bronze", &MoneyThrow::m_max_bronze, Within(0, kMaxCoinsPerKind))
-   ("m_max_silver", &MoneyThrow::m_max_silver, Within(0, kMaxCoinsPerKind))
-   ("m_max_gold", &MoneyThrow::m_max_gold, Within(0, kMaxCoinsPerKind))
-   ("m_max_copper", &MoneyThrow::m_max_copper, Within(0, kMaxCoinsPerKind))
-   ("m_max_platinum", &MoneyThrow::m_max_platinum, Within(0, kMaxCoinsPerKind))
-   ("m_max_almazy_3", &MoneyThrow::m_max_almazy_3, Within(0, kMaxCoinsPerKind))
-   ("m_max_almazy_2", &MoneyThrow::m_max_almazy_2, Within(0, kMaxCoinsPerKind))
-   ("m_max_almazy_1", &MoneyThrow::m_max_almazy_1, Within(0, kMaxCoinsPerKind))
-   ("m_radius_throw", &MoneyThrow::m_radius_throw);
+  f("m_max_bronze", &MoneyThrow::m_max_bronze, Within(0, kMaxCoinsPerKind));
+  f("m_max_silver", &MoneyThrow::m_max_silver, Within(0, kMaxCoinsPerKind));
+  f("m_max_gold", &MoneyThrow::m_max_gold, Within(0, kMaxCoinsPerKind));
+  f("m_max_copper", &MoneyThrow::m_max_copper, Within(0, kMaxCoinsPerKind));
+  f("m_max_platinum", &MoneyThrow::m_max_platinum, Within(0, kMaxCoinsPerKind));
+  f("m_max_almazy_3", &MoneyThrow::m_max_almazy_3, Within(0, kMaxCoinsPerKind));
+  f("m_max_almazy_2", &MoneyThrow::m_max_almazy_2, Within(0, kMaxCoinsPerKind));
+  f("m_max_almazy_1", &MoneyThrow::m_max_almazy_1, Within(0, kMaxCoinsPerKind));
+  f("m_radius_throw", &MoneyThrow::m_radius_throw);
 }
 
 }  // namespace zr

@@ -66,14 +66,14 @@ void SafeWithMoney::PayOut() {
 }
 
 void SafeWithMoney::Describe(Fields<SafeWithMoney>& f) {
-  f("m_money", &SafeWithMoney::m_money)
-   ("m_sound_money", &SafeWithMoney::m_sound_money)
-   ("m_is_x2", &SafeWithMoney::m_is_x2)
-   ("m_sprite_open", &SafeWithMoney::m_sprite_open)
-   ("m_sprite_close", &SafeWithMoney::m_sprite_close)
-   ("m_is_activate", &SafeWithMoney::m_is_activate, DumpOnly)
-   ("m_sound_chest_open", &SafeWithMoney::m_sound_chest_open)
-   ("m_is_take", &SafeWithMoney::m_is_take, DumpOnly);
+  f("m_money", &SafeWithMoney::m_money);
+  f("m_sound_money", &SafeWithMoney::m_sound_money);
+  f("m_is_x2", &SafeWithMoney::m_is_x2);
+  f("m_sprite_open", &SafeWithMoney::m_sprite_open);
+  f("m_sprite_close", &SafeWithMoney::m_sprite_close);
+  f("m_is_activate", &SafeWithMoney::m_is_activate, DumpOnly);
+  f("m_sound_chest_open", &SafeWithMoney::m_sound_chest_open);
+  f("m_is_take", &SafeWithMoney::m_is_take, DumpOnly);
 }
 
 }  // namespace zr

@@ -9,8 +9,8 @@ namespace zr {
 ZR_REGISTER_CLASS(UITextLanguage);
 
 void UITextLanguage::Describe(Fields<UITextLanguage>& f) {
-  f("m_type", &UITextLanguage::m_type)
-   ("m_key", &UITextLanguage::m_key);
+  f("m_type", &UITextLanguage::m_type);
+  f("m_key", &UITextLanguage::m_key);
   f.Method("UpdateLanguage", &UITextLanguage::UpdateLanguage);
 }
 

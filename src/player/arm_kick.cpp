@@ -18,9 +18,9 @@ namespace zr {
 ZR_REGISTER_CLASS(ArmKick);
 
 void ArmKick::Describe(Fields<ArmKick>& f) {
-  f("m_sound_swing", &ArmKick::m_sound_swing)
-   ("m_sound_kick", &ArmKick::m_sound_kick)
-   ("m_size_kick_attak", &ArmKick::m_size_kick_attak);
+  f("m_sound_swing", &ArmKick::m_sound_swing);
+  f("m_sound_kick", &ArmKick::m_sound_kick);
+  f("m_size_kick_attak", &ArmKick::m_size_kick_attak);
   f.Method("OnAttack", &ArmKick::OnAttack);
   f.Method("OnSoundSwing", &ArmKick::OnSoundSwing);
 }

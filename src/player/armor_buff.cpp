@@ -7,9 +7,9 @@ namespace zr {
 ZR_REGISTER_CLASS(ArmorBuff);
 
 void ArmorBuff::Describe(Fields<ArmorBuff>& f) {
-  f.Base<StatModifierBuff>()
-   ("m_value", &ArmorBuff::m_value)
-   ("m_armor_modifer", &ArmorBuff::m_modifier);
+  f.Base<StatModifierBuff>();
+  f("m_value", &ArmorBuff::m_value);
+  f("m_armor_modifer", &ArmorBuff::m_modifier);
 }
 
 }  // namespace zr

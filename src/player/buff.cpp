@@ -13,13 +13,13 @@ void Buff::Start(int number) {
 }
 
 void Buff::Describe(Fields<Buff>& f) {
-  f("m_number", &Buff::m_number, DumpOnly)
-   ("m_is_clear_if_dead", &Buff::m_is_clear_if_dead)
-   ("m_name", &Buff::m_name)
-   ("m_icon", &Buff::m_icon)
-   ("m_time_of_action", &Buff::m_time_of_action)
-   ("m_curr_time", &Buff::m_curr_time, DumpOnly)
-   ("m_is_completed", &Buff::m_is_completed, DumpOnly);
+  f("m_number", &Buff::m_number, DumpOnly);
+  f("m_is_clear_if_dead", &Buff::m_is_clear_if_dead);
+  f("m_name", &Buff::m_name);
+  f("m_icon", &Buff::m_icon);
+  f("m_time_of_action", &Buff::m_time_of_action);
+  f("m_curr_time", &Buff::m_curr_time, DumpOnly);
+  f("m_is_completed", &Buff::m_is_completed, DumpOnly);
 }
 
 bool Buff::ClaimTick(std::uint64_t frame) {

@@ -32,10 +32,10 @@ void BuffEffect::OnTriggerEnter(Collider2D& other) {
 void BuffEffect::destroy_object() { SimplePool::Despawn(GetObject()); }
 
 void BuffEffect::Describe(Fields<BuffEffect>& f) {
-  f("m_buff", &BuffEffect::m_buff)
-   ("m_sound", &BuffEffect::m_sound)
-   ("m_is_activate", &BuffEffect::m_is_activate, DumpOnly)
-   ("m_shine", &BuffEffect::m_shine);
+  f("m_buff", &BuffEffect::m_buff);
+  f("m_sound", &BuffEffect::m_sound);
+  f("m_is_activate", &BuffEffect::m_is_activate, DumpOnly);
+  f("m_shine", &BuffEffect::m_shine);
   f.Method("destroy_object", &BuffEffect::destroy_object);
 }
 

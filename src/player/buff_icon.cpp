@@ -70,8 +70,8 @@ void BuffIcon::ShowImages(bool show) {
 }
 
 void BuffIcon::Describe(Fields<BuffIcon>& f) {
-  f("m_curr_buff", &BuffIcon::m_curr_buff, DumpOnly)
-   ("m_state", &BuffIcon::m_state, DumpOnly);
+  f("m_curr_buff", &BuffIcon::m_curr_buff, DumpOnly);
+  f("m_state", &BuffIcon::m_state, DumpOnly);
 }
 
 }  // namespace zr

@@ -7,9 +7,9 @@ namespace zr {
 ZR_REGISTER_CLASS(DamageBuff);
 
 void DamageBuff::Describe(Fields<DamageBuff>& f) {
-  f.Base<StatModifierBuff>()
-   ("m_value", &DamageBuff::m_value)
-   ("m_damage_modifer", &DamageBuff::m_modifier);
+  f.Base<StatModifierBuff>();
+  f("m_value", &DamageBuff::m_value);
+  f("m_damage_modifer", &DamageBuff::m_modifier);
 }
 
 }  // namespace zr

@@ -44,10 +44,10 @@ void HealthBuff::Heal(PlayerStat* player, int amount) {
 }
 
 void HealthBuff::Describe(Fields<HealthBuff>& f) {
-  f.Base<Buff>()
-   ("m_value", &HealthBuff::m_value)
-   ("m_duration", &HealthBuff::m_duration)
-   ("m_colldown", &HealthBuff::m_colldown);
+  f.Base<Buff>();
+  f("m_value", &HealthBuff::m_value);
+  f("m_duration", &HealthBuff::m_duration);
+  f("m_colldown", &HealthBuff::m_colldown);
 }
 
 }  // namespace zr

@@ -383,19 +383,19 @@ Object* PlayerController::FindEnemyRayCastGet(Vector2 direction) {
 }
 
 void PlayerController::Describe(Fields<PlayerController>& f) {
-  f("m_eye_direction", &PlayerController::m_eye_direction)
-   ("m_is_dead", &PlayerController::m_is_dead, DumpOnly)
-   ("m_aim_x", &PlayerController::m_aim_x, DumpOnly)
-   ("m_aim_y", &PlayerController::m_aim_y, DumpOnly)
-   ("m_prev_angle", &PlayerController::m_prev_angle, DumpOnly)
-   ("m_prev_eye_direction", &PlayerController::m_prev_eye_direction, DumpOnly)
-   ("m_time_find_enemy", &PlayerController::m_time_find_enemy)
-   ("m_radius_find_enemy", &PlayerController::m_radius_find_enemy)
-   ("m_enemy_target", &PlayerController::m_enemy_target, DumpOnly)
-   ("m_str_horizontal", &PlayerController::m_str_horizontal)
-   ("m_str_vertical", &PlayerController::m_str_vertical)
-   ("m_direction_x", &PlayerController::m_direction_x, DumpOnly)
-   ("m_direction_y", &PlayerController::m_direction_y, DumpOnly);
+  f("m_eye_direction", &PlayerController::m_eye_direction);
+  f("m_is_dead", &PlayerController::m_is_dead, DumpOnly);
+  f("m_aim_x", &PlayerController::m_aim_x, DumpOnly);
+  f("m_aim_y", &PlayerController::m_aim_y, DumpOnly);
+  f("m_prev_angle", &PlayerController::m_prev_angle, DumpOnly);
+  f("m_prev_eye_direction", &PlayerController::m_prev_eye_direction, DumpOnly);
+  f("m_time_find_enemy", &PlayerController::m_time_find_enemy);
+  f("m_radius_find_enemy", &PlayerController::m_radius_find_enemy);
+  f("m_enemy_target", &PlayerController::m_enemy_target, DumpOnly);
+  f("m_str_horizontal", &PlayerController::m_str_horizontal);
+  f("m_str_vertical", &PlayerController::m_str_vertical);
+  f("m_direction_x", &PlayerController::m_direction_x, DumpOnly);
+  f("m_direction_y", &PlayerController::m_direction_y, DumpOnly);
 }
 
 }  // namespace zr

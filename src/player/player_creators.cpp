@@ -92,11 +92,11 @@ void PlayerCreators::OnStart() {
 }
 
 void PlayerCreators::Describe(Fields<PlayerCreators>& f) {
-  f("m_player_type", &PlayerCreators::m_player_type)
-   ("m_character_selected", &PlayerCreators::m_character_selected)
-   ("m_body_item", &PlayerCreators::m_body_item)
-   ("m_player", &PlayerCreators::m_player)
-   ("m_is_double_radius_find_player", &PlayerCreators::m_is_double_radius_find_player);
+  f("m_player_type", &PlayerCreators::m_player_type);
+  f("m_character_selected", &PlayerCreators::m_character_selected);
+  f("m_body_item", &PlayerCreators::m_body_item);
+  f("m_player", &PlayerCreators::m_player);
+  f("m_is_double_radius_find_player", &PlayerCreators::m_is_double_radius_find_player);
 }
 
 }  // namespace zr

@@ -148,22 +148,22 @@ void PlayerStat::RestartLife(TypePlayer type_player) {
 }
 
 void PlayerStat::Describe(Fields<PlayerStat>& f) {
-  f("m_type_player", &PlayerStat::m_type_player)
-   ("m_health", &PlayerStat::m_health)
-   ("m_charge", &PlayerStat::m_charge)
-   ("m_armor", &PlayerStat::m_armor)
-   ("m_speed", &PlayerStat::m_speed)
-   ("m_damage", &PlayerStat::m_damage)
-   ("m_damage_plasma", &PlayerStat::m_damage_plasma)
-   ("m_damage_acid", &PlayerStat::m_damage_acid)
-   ("m_pierce_armor", &PlayerStat::m_pierce_armor)
-   ("m_damage_arm", &PlayerStat::m_damage_arm)
-   ("m_is_immortal", &PlayerStat::m_is_immortal)
-   ("m_is_dead", &PlayerStat::m_is_dead, DumpOnly)
-   ("m_is_sound", &PlayerStat::m_is_sound)
-   ("m_blood", &PlayerStat::m_blood)
-   ("m_decals_blood", &PlayerStat::m_decals_blood)
-   ("m_decals_body", &PlayerStat::m_decals_body);
+  f("m_type_player", &PlayerStat::m_type_player);
+  f("m_health", &PlayerStat::m_health);
+  f("m_charge", &PlayerStat::m_charge);
+  f("m_armor", &PlayerStat::m_armor);
+  f("m_speed", &PlayerStat::m_speed);
+  f("m_damage", &PlayerStat::m_damage);
+  f("m_damage_plasma", &PlayerStat::m_damage_plasma);
+  f("m_damage_acid", &PlayerStat::m_damage_acid);
+  f("m_pierce_armor", &PlayerStat::m_pierce_armor);
+  f("m_damage_arm", &PlayerStat::m_damage_arm);
+  f("m_is_immortal", &PlayerStat::m_is_immortal);
+  f("m_is_dead", &PlayerStat::m_is_dead, DumpOnly);
+  f("m_is_sound", &PlayerStat::m_is_sound);
+  f("m_blood", &PlayerStat::m_blood);
+  f("m_decals_blood", &PlayerStat::m_decals_blood);
+  f("m_decals_body", &PlayerStat::m_decals_body);
 }
 
 }  // namespace zr

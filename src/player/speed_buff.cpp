@@ -7,9 +7,9 @@ namespace zr {
 ZR_REGISTER_CLASS(SpeedBuff);
 
 void SpeedBuff::Describe(Fields<SpeedBuff>& f) {
-  f.Base<StatModifierBuff>()
-   ("m_value", &SpeedBuff::m_value)
-   ("m_speed_modifer", &SpeedBuff::m_modifier);
+  f.Base<StatModifierBuff>();
+  f("m_value", &SpeedBuff::m_value);
+  f("m_speed_modifer", &SpeedBuff::m_modifier);
 }
 
 }  // namespace zr

@@ -67,11 +67,11 @@ void TargetAIMtoEnemy::Hide() {
 }
 
 void TargetAIMtoEnemy::Describe(Fields<TargetAIMtoEnemy>& f) {
-  f("m_time_show", &TargetAIMtoEnemy::m_time_show)
-   ("m_scale_big", &TargetAIMtoEnemy::m_scale_big)
-   ("m_scale_small", &TargetAIMtoEnemy::m_scale_small)
-   ("m_target", &TargetAIMtoEnemy::m_target)
-   ("m_is_hide", &TargetAIMtoEnemy::m_is_hide);
+  f("m_time_show", &TargetAIMtoEnemy::m_time_show);
+  f("m_scale_big", &TargetAIMtoEnemy::m_scale_big);
+  f("m_scale_small", &TargetAIMtoEnemy::m_scale_small);
+  f("m_target", &TargetAIMtoEnemy::m_target);
+  f("m_is_hide", &TargetAIMtoEnemy::m_is_hide);
 }
 
 }  // namespace zr

@@ -50,9 +50,9 @@ Routine TrainingDummy::Flash() {
 }
 
 void TrainingDummy::Describe(Fields<TrainingDummy>& f) {
-  f("m_hits", &TrainingDummy::m_hits)
-   ("m_damage_taken", &TrainingDummy::m_damage_taken, DumpOnly)
-   ("m_flash_color", &TrainingDummy::m_flash_color);
+  f("m_hits", &TrainingDummy::m_hits);
+  f("m_damage_taken", &TrainingDummy::m_damage_taken, DumpOnly);
+  f("m_flash_color", &TrainingDummy::m_flash_color);
 }
 
 }  // namespace zr

@@ -21,15 +21,15 @@ namespace zr {
 ZR_REGISTER_CLASS(WeaponManager);
 
 void WeaponManager::Describe(Fields<WeaponManager>& f) {
-  f("m_gun_slot", &WeaponManager::m_gun_slot)
-   ("m_time_energy_reload", &WeaponManager::m_time_energy_reload)
-   ("m_recharge_time", &WeaponManager::m_recharge_time)
-   ("m_curr_slot", &WeaponManager::m_curr_slot)
-   ("m_energy_cooldown", &WeaponManager::m_energy_cooldown)
-   ("m_str_shoot", &WeaponManager::m_str_shoot)
-   ("m_key_shoot_brouser", &WeaponManager::m_key_shoot_brouser)
-   ("m_key_shoot_brouser_alternative", &WeaponManager::m_key_shoot_brouser_alternative)
-   ("m_key_next_weapon", &WeaponManager::m_key_next_weapon);
+  f("m_gun_slot", &WeaponManager::m_gun_slot);
+  f("m_time_energy_reload", &WeaponManager::m_time_energy_reload);
+  f("m_recharge_time", &WeaponManager::m_recharge_time);
+  f("m_curr_slot", &WeaponManager::m_curr_slot);
+  f("m_energy_cooldown", &WeaponManager::m_energy_cooldown);
+  f("m_str_shoot", &WeaponManager::m_str_shoot);
+  f("m_key_shoot_brouser", &WeaponManager::m_key_shoot_brouser);
+  f("m_key_shoot_brouser_alternative", &WeaponManager::m_key_shoot_brouser_alternative);
+  f("m_key_next_weapon", &WeaponManager::m_key_next_weapon);
 }
 
 void WeaponManager::OnCreate() {

@@ -206,13 +206,13 @@ Routine ADS_manager::NewSecondary() {
 }
 
 void ADS_manager::Describe(Fields<ADS_manager>& f) {
-  f("rewardvideoID", &ADS_manager::rewardvideoID)
-   ("m_adUnitIdReward", &ADS_manager::m_adUnitIdReward)
-   ("m_local_video_seconds", &ADS_manager::m_local_video_seconds)
-   ("m_local_primary_loaded", &ADS_manager::m_local_primary_loaded)
-   ("m_local_secondary_loaded", &ADS_manager::m_local_secondary_loaded)
-   ("gdpr", &ADS_manager::gdpr)
-   ("m_secondary_held", &ADS_manager::m_secondary_held);
+  f("rewardvideoID", &ADS_manager::rewardvideoID);
+  f("m_adUnitIdReward", &ADS_manager::m_adUnitIdReward);
+  f("m_local_video_seconds", &ADS_manager::m_local_video_seconds);
+  f("m_local_primary_loaded", &ADS_manager::m_local_primary_loaded);
+  f("m_local_secondary_loaded", &ADS_manager::m_local_secondary_loaded);
+  f("gdpr", &ADS_manager::gdpr);
+  f("m_secondary_held", &ADS_manager::m_secondary_held);
 }
 
 }  // namespace zr

@@ -57,8 +57,8 @@ void LocalAdvertScreen::Close() {
 }
 
 void LocalAdvertScreen::Describe(Fields<LocalAdvertScreen>& f) {
-  f("m_remaining", &LocalAdvertScreen::m_remaining, DumpOnly)
-   ("m_is_earned", &LocalAdvertScreen::m_is_earned, DumpOnly);
+  f("m_remaining", &LocalAdvertScreen::m_remaining, DumpOnly);
+  f("m_is_earned", &LocalAdvertScreen::m_is_earned, DumpOnly);
 }
 
 }  // namespace zr

@@ -12,14 +12,14 @@ namespace zr {
 ZR_REGISTER_CLASS(AbstractAIAttackPlayer);
 
 void AbstractAIAttackPlayer::Describe(Fields<AbstractAIAttackPlayer>& f) {
-  f("m_speed_run", &AbstractAIAttackPlayer::m_speed_run)
-   ("m_speed_walk", &AbstractAIAttackPlayer::m_speed_walk)
-   ("m_state_attack", &AbstractAIAttackPlayer::m_state_attack)
-   ("m_type_move", &AbstractAIAttackPlayer::m_type_move)
-   ("m_distance_stop", &AbstractAIAttackPlayer::m_distance_stop)
-   ("m_damage", &AbstractAIAttackPlayer::m_damage)
-   ("m_pierce_armor", &AbstractAIAttackPlayer::m_pierce_armor)
-   ("m_target_player", &AbstractAIAttackPlayer::m_target_player);
+  f("m_speed_run", &AbstractAIAttackPlayer::m_speed_run);
+  f("m_speed_walk", &AbstractAIAttackPlayer::m_speed_walk);
+  f("m_state_attack", &AbstractAIAttackPlayer::m_state_attack);
+  f("m_type_move", &AbstractAIAttackPlayer::m_type_move);
+  f("m_distance_stop", &AbstractAIAttackPlayer::m_distance_stop);
+  f("m_damage", &AbstractAIAttackPlayer::m_damage);
+  f("m_pierce_armor", &AbstractAIAttackPlayer::m_pierce_armor);
+  f("m_target_player", &AbstractAIAttackPlayer::m_target_player);
 }
 
 void AbstractAIAttackPlayer::SetTargetPlayer(PlayerStat* target) {

@@ -15,14 +15,14 @@ ZR_REGISTER_CLASS(AIAttackClown);
 
 void AIAttackClown::Describe(Fields<AIAttackClown>& f) {
   f.Base<AbstractAIAttackPlayer>();
-  f("m_distance_attack", &AIAttackClown::m_distance_attack)
-   ("m_anim_explosion", &AIAttackClown::m_anim_explosion)
-   ("m_explosion_force", &AIAttackClown::m_explosion_force)
-   ("m_explosion_radius", &AIAttackClown::m_explosion_radius)
-   ("m_sound_expl", &AIAttackClown::m_sound_expl)
-   ("m_sound_clown_scream", &AIAttackClown::m_sound_clown_scream)
-   ("m_is_boom", &AIAttackClown::m_is_boom, DumpOnly)
-   ("m_is_sound", &AIAttackClown::m_is_sound);
+  f("m_distance_attack", &AIAttackClown::m_distance_attack);
+  f("m_anim_explosion", &AIAttackClown::m_anim_explosion);
+  f("m_explosion_force", &AIAttackClown::m_explosion_force);
+  f("m_explosion_radius", &AIAttackClown::m_explosion_radius);
+  f("m_sound_expl", &AIAttackClown::m_sound_expl);
+  f("m_sound_clown_scream", &AIAttackClown::m_sound_clown_scream);
+  f("m_is_boom", &AIAttackClown::m_is_boom, DumpOnly);
+  f("m_is_sound", &AIAttackClown::m_is_sound);
   f.Method("ToRun", &AIAttackClown::ToRun);
 }
 

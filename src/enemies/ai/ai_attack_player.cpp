@@ -15,10 +15,10 @@ ZR_REGISTER_CLASS(AIAttackPlayer);
 
 void AIAttackPlayer::Describe(Fields<AIAttackPlayer>& f) {
   f.Base<AbstractAIAttackPlayer>();
-  f("m_distance_attack", &AIAttackPlayer::m_distance_attack)
-   ("m_size_kick_attak", &AIAttackPlayer::m_size_kick_attak)
-   ("m_is_sound", &AIAttackPlayer::m_is_sound)
-   ("m_list_sound_kick", &AIAttackPlayer::m_list_sound_kick);
+  f("m_distance_attack", &AIAttackPlayer::m_distance_attack);
+  f("m_size_kick_attak", &AIAttackPlayer::m_size_kick_attak);
+  f("m_is_sound", &AIAttackPlayer::m_is_sound);
+  f("m_list_sound_kick", &AIAttackPlayer::m_list_sound_kick);
   f.Method("OnAttackPlayer", &AIAttackPlayer::OnAttackPlayer);
   f.Method("OnAttackEnd", &AIAttackPlayer::OnAttackEnd);
   f.Method("ToRun", &AIAttackPlayer::ToRun);

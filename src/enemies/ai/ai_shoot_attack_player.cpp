@@ -20,8 +20,8 @@ ZR_REGISTER_CLASS(AIShootAttackPlayer);
 
 void AIShootAttackPlayer::Describe(Fields<AIShootAttackPlayer>& f) {
   f.Base<AbstractAIAttackPlayer>();
-  f("m_move_rot_gun", &AIShootAttackPlayer::m_move_rot_gun)
-   ("m_max_distance_to_player_shoot", &AIShootAttackPlayer::m_max_distance_to_player_shoot);
+  f("m_move_rot_gun", &AIShootAttackPlayer::m_move_rot_gun);
+  f("m_max_distance_to_player_shoot", &AIShootAttackPlayer::m_max_distance_to_player_shoot);
 }
 
 void AIShootAttackPlayer::OnCreate() {

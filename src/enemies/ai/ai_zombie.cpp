@@ -23,19 +23,19 @@ namespace zr {
 ZR_REGISTER_CLASS(AIZombie);
 
 void AIZombie::Describe(Fields<AIZombie>& f) {
-  f("m_is_immediately_attack_player", &AIZombie::m_is_immediately_attack_player)
-   ("m_eye_direction", &AIZombie::m_eye_direction)
-   ("m_inverse_scale_x", &AIZombie::m_inverse_scale_x)
-   ("m_base_scale_x", &AIZombie::m_base_scale_x, DumpOnly)
-   ("m_state_ai", &AIZombie::m_state_ai, DumpOnly)
-   ("m_target_player", &AIZombie::m_target_player, DumpOnly)
-   ("m_time_find_target", &AIZombie::m_time_find_target)
-   ("m_buff_time_target", &AIZombie::m_buff_time_target, DumpOnly)
-   ("m_buff_radius_find_player", &AIZombie::m_buff_radius_find_player, DumpOnly)
-   ("m_radius_find_player", &AIZombie::m_radius_find_player)
-   ("m_is_dead", &AIZombie::m_is_dead, DumpOnly)
-   ("m_in_attack_mode", &AIZombie::m_in_attack_mode, DumpOnly)
-   ("m_attak_mode_colldown", &AIZombie::m_attak_mode_colldown, DumpOnly);
+  f("m_is_immediately_attack_player", &AIZombie::m_is_immediately_attack_player);
+  f("m_eye_direction", &AIZombie::m_eye_direction);
+  f("m_inverse_scale_x", &AIZombie::m_inverse_scale_x);
+  f("m_base_scale_x", &AIZombie::m_base_scale_x, DumpOnly);
+  f("m_state_ai", &AIZombie::m_state_ai, DumpOnly);
+  f("m_target_player", &AIZombie::m_target_player, DumpOnly);
+  f("m_time_find_target", &AIZombie::m_time_find_target);
+  f("m_buff_time_target", &AIZombie::m_buff_time_target, DumpOnly);
+  f("m_buff_radius_find_player", &AIZombie::m_buff_radius_find_player, DumpOnly);
+  f("m_radius_find_player", &AIZombie::m_radius_find_player);
+  f("m_is_dead", &AIZombie::m_is_dead, DumpOnly);
+  f("m_in_attack_mode", &AIZombie::m_in_attack_mode, DumpOnly);
+  f("m_attak_mode_colldown", &AIZombie::m_attak_mode_colldown, DumpOnly);
   f.Method("AttackImmediately", &AIZombie::AttackImmediately);
 }
 

@@ -14,13 +14,13 @@ namespace zr {
 ZR_REGISTER_CLASS(AIZombieRandomBehaviour);
 
 void AIZombieRandomBehaviour::Describe(Fields<AIZombieRandomBehaviour>& f) {
-  f("m_state_move", &AIZombieRandomBehaviour::m_state_move, DumpOnly)
-   ("m_colldown_update", &AIZombieRandomBehaviour::m_colldown_update)
-   ("m_time_update", &AIZombieRandomBehaviour::m_time_update)
-   ("m_radius_find_point", &AIZombieRandomBehaviour::m_radius_find_point)
-   ("m_radius", &AIZombieRandomBehaviour::m_radius)
-   ("m_speed_walk", &AIZombieRandomBehaviour::m_speed_walk)
-   ("m_destionation", &AIZombieRandomBehaviour::m_destionation, DumpOnly);
+  f("m_state_move", &AIZombieRandomBehaviour::m_state_move, DumpOnly);
+  f("m_colldown_update", &AIZombieRandomBehaviour::m_colldown_update);
+  f("m_time_update", &AIZombieRandomBehaviour::m_time_update);
+  f("m_radius_find_point", &AIZombieRandomBehaviour::m_radius_find_point);
+  f("m_radius", &AIZombieRandomBehaviour::m_radius);
+  f("m_speed_walk", &AIZombieRandomBehaviour::m_speed_walk);
+  f("m_destionation", &AIZombieRandomBehaviour::m_destionation, DumpOnly);
 }
 
 void AIZombieRandomBehaviour::OnCreate() { m_nav_mesh_agent.Reset(GetObject()->GetComponent<NavMeshAgent>()); }

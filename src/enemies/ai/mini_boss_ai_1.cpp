@@ -11,11 +11,11 @@ ZR_REGISTER_CLASS(MiniBossAi_1);
 
 void MiniBossAi_1::Describe(Fields<MiniBossAi_1>& f) {
   f.Base<AIAttackPlayer>();
-  f("m_bullet_damage_box", &MiniBossAi_1::m_bullet_damage_box, DumpOnly)
-   ("m_bullet", &MiniBossAi_1::m_bullet)
-   ("m_sound_shoot", &MiniBossAi_1::m_sound_shoot)
-   ("m_pos_bullet", &MiniBossAi_1::m_pos_bullet)
-   ("m_cooldown_shoot_time", &MiniBossAi_1::m_cooldown_shoot_time);
+  f("m_bullet_damage_box", &MiniBossAi_1::m_bullet_damage_box, DumpOnly);
+  f("m_bullet", &MiniBossAi_1::m_bullet);
+  f("m_sound_shoot", &MiniBossAi_1::m_sound_shoot);
+  f("m_pos_bullet", &MiniBossAi_1::m_pos_bullet);
+  f("m_cooldown_shoot_time", &MiniBossAi_1::m_cooldown_shoot_time);
 }
 
 void MiniBossAi_1::OnCreate() {

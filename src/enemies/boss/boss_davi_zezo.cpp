@@ -28,28 +28,28 @@ namespace zr {
 ZR_REGISTER_CLASS(BossDaviZezo);
 
 void BossDaviZezo::Describe(Fields<BossDaviZezo>& f) {
-  f("m_curr_state", &BossDaviZezo::m_curr_state)
-   ("m_next_state", &BossDaviZezo::m_next_state)
-   ("m_state_move", &BossDaviZezo::m_state_move)
-   ("m_number_state", &BossDaviZezo::m_number_state)
-   ("m_eye_direction", &BossDaviZezo::m_eye_direction)
-   ("m_time_update_move", &BossDaviZezo::m_time_update_move)
-   ("m_radius_find_point_move", &BossDaviZezo::m_radius_find_point_move)
-   ("m_radius", &BossDaviZezo::m_radius)
-   ("m_speed_walk", &BossDaviZezo::m_speed_walk)
-   ("m_destionation", &BossDaviZezo::m_destionation)
-   ("m_radius_centre_point", &BossDaviZezo::m_radius_centre_point)
-   ("m_muzzle_shoot", &BossDaviZezo::m_muzzle_shoot)
-   ("m_point_shoot", &BossDaviZezo::m_point_shoot)
-   ("m_damage_box", &BossDaviZezo::m_damage_box)
-   ("m_bullet", &BossDaviZezo::m_bullet)
-   ("m_sound_shoot", &BossDaviZezo::m_sound_shoot)
-   ("m_sound_big_kick", &BossDaviZezo::m_sound_big_kick)
-   ("m_is_dead", &BossDaviZezo::m_is_dead, DumpOnly)
-   ("m_is_disable_animation_run", &BossDaviZezo::m_is_disable_animation_run, DumpOnly)
-   ("m_anim_explosion", &BossDaviZezo::m_anim_explosion)
-   ("m_sound_expl", &BossDaviZezo::m_sound_expl)
-   ("m_is_sound", &BossDaviZezo::m_is_sound);
+  f("m_curr_state", &BossDaviZezo::m_curr_state);
+  f("m_next_state", &BossDaviZezo::m_next_state);
+  f("m_state_move", &BossDaviZezo::m_state_move);
+  f("m_number_state", &BossDaviZezo::m_number_state);
+  f("m_eye_direction", &BossDaviZezo::m_eye_direction);
+  f("m_time_update_move", &BossDaviZezo::m_time_update_move);
+  f("m_radius_find_point_move", &BossDaviZezo::m_radius_find_point_move);
+  f("m_radius", &BossDaviZezo::m_radius);
+  f("m_speed_walk", &BossDaviZezo::m_speed_walk);
+  f("m_destionation", &BossDaviZezo::m_destionation);
+  f("m_radius_centre_point", &BossDaviZezo::m_radius_centre_point);
+  f("m_muzzle_shoot", &BossDaviZezo::m_muzzle_shoot);
+  f("m_point_shoot", &BossDaviZezo::m_point_shoot);
+  f("m_damage_box", &BossDaviZezo::m_damage_box);
+  f("m_bullet", &BossDaviZezo::m_bullet);
+  f("m_sound_shoot", &BossDaviZezo::m_sound_shoot);
+  f("m_sound_big_kick", &BossDaviZezo::m_sound_big_kick);
+  f("m_is_dead", &BossDaviZezo::m_is_dead, DumpOnly);
+  f("m_is_disable_animation_run", &BossDaviZezo::m_is_disable_animation_run, DumpOnly);
+  f("m_anim_explosion", &BossDaviZezo::m_anim_explosion);
+  f("m_sound_expl", &BossDaviZezo::m_sound_expl);
+  f("m_is_sound", &BossDaviZezo::m_is_sound);
   f.Method("CallEnemy", &BossDaviZezo::CallEnemy);
 }
 

@@ -15,13 +15,13 @@ namespace zr {
 ZR_REGISTER_CLASS(BossRoarActivator);
 
 void BossRoarActivator::Describe(Fields<BossRoarActivator>& f) {
-  f("m_enemys", &BossRoarActivator::m_enemys)
-   ("m_spawn_points", &BossRoarActivator::m_spawn_points)
-   ("m_timer_spawn", &BossRoarActivator::m_timer_spawn)
-   ("m_count_zombie_spawn", &BossRoarActivator::m_count_zombie_spawn)
-   ("m_is_attack_immediately", &BossRoarActivator::m_is_attack_immediately)
-   ("m_is_ignore_target_level", &BossRoarActivator::m_is_ignore_target_level)
-   ("m_health", &BossRoarActivator::m_health);
+  f("m_enemys", &BossRoarActivator::m_enemys);
+  f("m_spawn_points", &BossRoarActivator::m_spawn_points);
+  f("m_timer_spawn", &BossRoarActivator::m_timer_spawn);
+  f("m_count_zombie_spawn", &BossRoarActivator::m_count_zombie_spawn);
+  f("m_is_attack_immediately", &BossRoarActivator::m_is_attack_immediately);
+  f("m_is_ignore_target_level", &BossRoarActivator::m_is_ignore_target_level);
+  f("m_health", &BossRoarActivator::m_health);
 }
 
 void BossRoarActivator::OnCreate() {

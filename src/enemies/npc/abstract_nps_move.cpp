@@ -19,11 +19,11 @@ namespace zr {
 ZR_REGISTER_CLASS(AbstractNpsMove);
 
 void AbstractNpsMove::Describe(Fields<AbstractNpsMove>& f) {
-  f("m_bonus", &AbstractNpsMove::m_bonus)
-   ("m_radius_throw", &AbstractNpsMove::m_radius_throw)
-   ("m_eye_direction", &AbstractNpsMove::m_eye_direction)
-   ("m_distance_stop", &AbstractNpsMove::m_distance_stop)
-   ("m_speed_run", &AbstractNpsMove::m_speed_run);
+  f("m_bonus", &AbstractNpsMove::m_bonus);
+  f("m_radius_throw", &AbstractNpsMove::m_radius_throw);
+  f("m_eye_direction", &AbstractNpsMove::m_eye_direction);
+  f("m_distance_stop", &AbstractNpsMove::m_distance_stop);
+  f("m_speed_run", &AbstractNpsMove::m_speed_run);
 }
 
 void AbstractNpsMove::OnCreate() {

@@ -15,15 +15,15 @@ namespace zr {
 ZR_REGISTER_CLASS(ActivateBroNps);
 
 void ActivateBroNps::Describe(Fields<ActivateBroNps>& f) {
-  f("m_bro", &ActivateBroNps::m_bro)
-   ("m_base_text", &ActivateBroNps::m_base_text)
-   ("m_pos", &ActivateBroNps::m_pos)
-   ("m_color", &ActivateBroNps::m_color)
-   ("m_time", &ActivateBroNps::m_time)
-   ("m_key_language", &ActivateBroNps::m_key_language)
-   ("m_key_language_end_mission", &ActivateBroNps::m_key_language_end_mission)
-   ("m_base_text_end_mission", &ActivateBroNps::m_base_text_end_mission)
-   ("m_is_activate", &ActivateBroNps::m_is_activate);
+  f("m_bro", &ActivateBroNps::m_bro);
+  f("m_base_text", &ActivateBroNps::m_base_text);
+  f("m_pos", &ActivateBroNps::m_pos);
+  f("m_color", &ActivateBroNps::m_color);
+  f("m_time", &ActivateBroNps::m_time);
+  f("m_key_language", &ActivateBroNps::m_key_language);
+  f("m_key_language_end_mission", &ActivateBroNps::m_key_language_end_mission);
+  f("m_base_text_end_mission", &ActivateBroNps::m_base_text_end_mission);
+  f("m_is_activate", &ActivateBroNps::m_is_activate);
   f.Method("destroy_object", &ActivateBroNps::destroy_object);
 }
 

@@ -12,8 +12,8 @@ ZR_REGISTER_CLASS(AINPSMoveToPlayer);
 
 void AINPSMoveToPlayer::Describe(Fields<AINPSMoveToPlayer>& f) {
   f.Base<AbstractNpsMove>();
-  f("m_state", &AINPSMoveToPlayer::m_state)
-   ("m_target_player", &AINPSMoveToPlayer::m_target_player);
+  f("m_state", &AINPSMoveToPlayer::m_state);
+  f("m_target_player", &AINPSMoveToPlayer::m_target_player);
   f.Method("MoveToPlayer", &AINPSMoveToPlayer::MoveToPlayer);
 }
 

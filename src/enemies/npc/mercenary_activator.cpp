@@ -13,9 +13,9 @@ namespace zr {
 ZR_REGISTER_CLASS(MercenaryActivator);
 
 void MercenaryActivator::Describe(Fields<MercenaryActivator>& f) {
-  f("m_body_item", &MercenaryActivator::m_body_item)
-   ("m_is_take", &MercenaryActivator::m_is_take, DumpOnly)
-   ("m_disable_obj", &MercenaryActivator::m_disable_obj);
+  f("m_body_item", &MercenaryActivator::m_body_item);
+  f("m_is_take", &MercenaryActivator::m_is_take, DumpOnly);
+  f("m_disable_obj", &MercenaryActivator::m_disable_obj);
 }
 
 void MercenaryActivator::OnCreate() {

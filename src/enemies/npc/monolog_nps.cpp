@@ -11,13 +11,13 @@ namespace zr {
 ZR_REGISTER_CLASS(MonologNps);
 
 void MonologNps::Describe(Fields<MonologNps>& f) {
-  f("m_base_text", &MonologNps::m_base_text)
-   ("m_pos", &MonologNps::m_pos)
-   ("m_color", &MonologNps::m_color)
-   ("m_time", &MonologNps::m_time)
-   ("m_key_language", &MonologNps::m_key_language)
-   ("m_is_activate", &MonologNps::m_is_activate, DumpOnly)
-   ("m_colldown", &MonologNps::m_colldown);
+  f("m_base_text", &MonologNps::m_base_text);
+  f("m_pos", &MonologNps::m_pos);
+  f("m_color", &MonologNps::m_color);
+  f("m_time", &MonologNps::m_time);
+  f("m_key_language", &MonologNps::m_key_language);
+  f("m_is_activate", &MonologNps::m_is_activate, DumpOnly);
+  f("m_colldown", &MonologNps::m_colldown);
 }
 
 void MonologNps::OnEnable() {

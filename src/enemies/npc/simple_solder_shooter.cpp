@@ -45,12 +45,12 @@ bool EveryPlayerDead() {
 }  // namespace
 
 void SimpleSolderShooter::Describe(Fields<SimpleSolderShooter>& f) {
-  f("m_damage", &SimpleSolderShooter::m_damage)
-   ("m_pierce_armor", &SimpleSolderShooter::m_pierce_armor)
-   ("m_move_rot_gun", &SimpleSolderShooter::m_move_rot_gun)
-   ("m_time_find_enemy", &SimpleSolderShooter::m_time_find_enemy)
-   ("m_radius_find_enemy", &SimpleSolderShooter::m_radius_find_enemy)
-   ("m_enemy_target", &SimpleSolderShooter::m_enemy_target, DumpOnly);
+  f("m_damage", &SimpleSolderShooter::m_damage);
+  f("m_pierce_armor", &SimpleSolderShooter::m_pierce_armor);
+  f("m_move_rot_gun", &SimpleSolderShooter::m_move_rot_gun);
+  f("m_time_find_enemy", &SimpleSolderShooter::m_time_find_enemy);
+  f("m_radius_find_enemy", &SimpleSolderShooter::m_radius_find_enemy);
+  f("m_enemy_target", &SimpleSolderShooter::m_enemy_target, DumpOnly);
 }
 
 void SimpleSolderShooter::OnCreate() {

@@ -11,8 +11,8 @@ ZR_REGISTER_CLASS(SpecialNPSMove);
 
 void SpecialNPSMove::Describe(Fields<SpecialNPSMove>& f) {
   f.Base<AbstractNpsMove>();
-  f("m_state", &SpecialNPSMove::m_state, DumpOnly)
-   ("m_target_point", &SpecialNPSMove::m_target_point, DumpOnly);
+  f("m_state", &SpecialNPSMove::m_state, DumpOnly);
+  f("m_target_point", &SpecialNPSMove::m_target_point, DumpOnly);
 }
 
 void SpecialNPSMove::OnEnable() {

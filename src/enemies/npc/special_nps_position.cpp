@@ -12,9 +12,9 @@ namespace zr {
 ZR_REGISTER_CLASS(SpecialNPSPosition);
 
 void SpecialNPSPosition::Describe(Fields<SpecialNPSPosition>& f) {
-  f("m_list_nps", &SpecialNPSPosition::m_list_nps)
-   ("m_move_nps", &SpecialNPSPosition::m_move_nps)
-   ("m_is_take", &SpecialNPSPosition::m_is_take);
+  f("m_list_nps", &SpecialNPSPosition::m_list_nps);
+  f("m_move_nps", &SpecialNPSPosition::m_move_nps);
+  f("m_is_take", &SpecialNPSPosition::m_is_take);
 }
 
 void SpecialNPSPosition::OnStart() {

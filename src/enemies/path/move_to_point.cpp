@@ -14,14 +14,14 @@ namespace zr {
 ZR_REGISTER_CLASS(MoveToPoint);
 
 void MoveToPoint::Describe(Fields<MoveToPoint>& f) {
-  f("m_distance_stop", &MoveToPoint::m_distance_stop)
-   ("m_obstacle_radius", &MoveToPoint::m_obstacle_radius)
-   ("m_speed", &MoveToPoint::m_speed)
-   ("m_move_position", &MoveToPoint::m_move_position, DumpOnly)
-   ("m_direction", &MoveToPoint::m_direction, DumpOnly)
-   ("m_state_move", &MoveToPoint::m_state_move, DumpOnly)
-   ("m_prev_distance", &MoveToPoint::m_prev_distance, DumpOnly)
-   ("m_colldown_not_arrive", &MoveToPoint::m_colldown_not_arrive, DumpOnly);
+  f("m_distance_stop", &MoveToPoint::m_distance_stop);
+  f("m_obstacle_radius", &MoveToPoint::m_obstacle_radius);
+  f("m_speed", &MoveToPoint::m_speed);
+  f("m_move_position", &MoveToPoint::m_move_position, DumpOnly);
+  f("m_direction", &MoveToPoint::m_direction, DumpOnly);
+  f("m_state_move", &MoveToPoint::m_state_move, DumpOnly);
+  f("m_prev_distance", &MoveToPoint::m_prev_distance, DumpOnly);
+  f("m_colldown_not_arrive", &MoveToPoint::m_colldown_not_arrive, DumpOnly);
   f.Method("StopMove", &MoveToPoint::StopMove);
 }
 

@@ -125,21 +125,21 @@ void AutoFollowCamScript::CamInstantly() {
 }
 
 void AutoFollowCamScript::Describe(Fields<AutoFollowCamScript>& f) {
-  f("m_target", &AutoFollowCamScript::m_target)
-   ("m_gun_transform", &AutoFollowCamScript::m_gun_transform)
-   ("m_distance_looking", &AutoFollowCamScript::m_distance_looking)
-   ("m_move_speed", &AutoFollowCamScript::m_move_speed)
-   ("m_map_x", &AutoFollowCamScript::m_map_x)
-   ("m_map_y", &AutoFollowCamScript::m_map_y)
-   ("m_map_width", &AutoFollowCamScript::m_map_width)
-   ("m_map_heigth", &AutoFollowCamScript::m_map_heigth)
-   ("m_half_width", &AutoFollowCamScript::m_half_width, DumpOnly)
-   ("m_half_height", &AutoFollowCamScript::m_half_height, DumpOnly)
-   ("m_position_cam_x_map", &AutoFollowCamScript::m_position_cam_x_map, DumpOnly)
-   ("m_position_cam_y_map", &AutoFollowCamScript::m_position_cam_y_map, DumpOnly)
-   ("m_position_cam_width_map", &AutoFollowCamScript::m_position_cam_width_map, DumpOnly)
-   ("m_position_cam_height_map", &AutoFollowCamScript::m_position_cam_height_map, DumpOnly)
-   ("m_set_trsf_to_cam", &AutoFollowCamScript::m_set_trsf_to_cam);
+  f("m_target", &AutoFollowCamScript::m_target);
+  f("m_gun_transform", &AutoFollowCamScript::m_gun_transform);
+  f("m_distance_looking", &AutoFollowCamScript::m_distance_looking);
+  f("m_move_speed", &AutoFollowCamScript::m_move_speed);
+  f("m_map_x", &AutoFollowCamScript::m_map_x);
+  f("m_map_y", &AutoFollowCamScript::m_map_y);
+  f("m_map_width", &AutoFollowCamScript::m_map_width);
+  f("m_map_heigth", &AutoFollowCamScript::m_map_heigth);
+  f("m_half_width", &AutoFollowCamScript::m_half_width, DumpOnly);
+  f("m_half_height", &AutoFollowCamScript::m_half_height, DumpOnly);
+  f("m_position_cam_x_map", &AutoFollowCamScript::m_position_cam_x_map, DumpOnly);
+  f("m_position_cam_y_map", &AutoFollowCamScript::m_position_cam_y_map, DumpOnly);
+  f("m_position_cam_width_map", &AutoFollowCamScript::m_position_cam_width_map, DumpOnly);
+  f("m_position_cam_height_map", &AutoFollowCamScript::m_position_cam_height_map, DumpOnly);
+  f("m_set_trsf_to_cam", &AutoFollowCamScript::m_set_trsf_to_cam);
 }
 
 }  // namespace zr

@@ -7,10 +7,10 @@ namespace zr {
 ZR_REGISTER_CLASS(CameraBounds);
 
 void CameraBounds::Describe(Fields<CameraBounds>& f) {
-  f("m_map_x", &CameraBounds::m_map_x)
-   ("m_map_y", &CameraBounds::m_map_y)
-   ("m_map_width", &CameraBounds::m_map_width)
-   ("m_map_heigth", &CameraBounds::m_map_heigth);
+  f("m_map_x", &CameraBounds::m_map_x);
+  f("m_map_y", &CameraBounds::m_map_y);
+  f("m_map_width", &CameraBounds::m_map_width);
+  f("m_map_heigth", &CameraBounds::m_map_heigth);
 }
 
 }  // namespace zr

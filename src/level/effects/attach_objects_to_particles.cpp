@@ -12,8 +12,8 @@ namespace zr {
 ZR_REGISTER_CLASS(AttachObjectsToParticles);
 
 void AttachObjectsToParticles::Describe(Fields<AttachObjectsToParticles>& f) {
-  f("m_template", &AttachObjectsToParticles::m_template)
-   ("m_Instances", &AttachObjectsToParticles::m_Instances);
+  f("m_template", &AttachObjectsToParticles::m_template);
+  f("m_Instances", &AttachObjectsToParticles::m_Instances);
 }
 
 void AttachObjectsToParticles::OnStart() {

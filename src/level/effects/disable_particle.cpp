@@ -10,8 +10,8 @@ namespace zr {
 ZR_REGISTER_CLASS(DisableParticle);
 
 void DisableParticle::Describe(Fields<DisableParticle>& f) {
-  f("m_is_child_particle", &DisableParticle::m_is_child_particle)
-   ("m_is_parent_null", &DisableParticle::m_is_parent_null);
+  f("m_is_child_particle", &DisableParticle::m_is_child_particle);
+  f("m_is_parent_null", &DisableParticle::m_is_parent_null);
 }
 
 void DisableParticle::OnCreate() {

@@ -14,21 +14,21 @@ namespace zr {
 ZR_REGISTER_CLASS(LightFlickerEffect);
 
 void LightFlickerEffect::TimerFlick::Describe(Fields<TimerFlick>& f) {
-  f("min", &TimerFlick::min)
-   ("max", &TimerFlick::max)
-   ("count_flick", &TimerFlick::count_flick);
+  f("min", &TimerFlick::min);
+  f("max", &TimerFlick::max);
+  f("count_flick", &TimerFlick::count_flick);
 }
 
 void LightFlickerEffect::Describe(Fields<LightFlickerEffect>& f) {
-  f("minIntensity", &LightFlickerEffect::minIntensity)
-   ("maxIntensity", &LightFlickerEffect::maxIntensity)
-   ("m_decay_time", &LightFlickerEffect::m_decay_time)
-   ("m_time_flick", &LightFlickerEffect::m_time_flick)
-   ("m_is_count_flick_random", &LightFlickerEffect::m_is_count_flick_random)
-   ("m_cooldown", &LightFlickerEffect::m_cooldown)
-   ("m_is_flick", &LightFlickerEffect::m_is_flick)
-   ("m_index_flick_series", &LightFlickerEffect::m_index_flick_series)
-   ("m_count_flick", &LightFlickerEffect::m_count_flick);
+  f("minIntensity", &LightFlickerEffect::minIntensity);
+  f("maxIntensity", &LightFlickerEffect::maxIntensity);
+  f("m_decay_time", &LightFlickerEffect::m_decay_time);
+  f("m_time_flick", &LightFlickerEffect::m_time_flick);
+  f("m_is_count_flick_random", &LightFlickerEffect::m_is_count_flick_random);
+  f("m_cooldown", &LightFlickerEffect::m_cooldown);
+  f("m_is_flick", &LightFlickerEffect::m_is_flick);
+  f("m_index_flick_series", &LightFlickerEffect::m_index_flick_series);
+  f("m_count_flick", &LightFlickerEffect::m_count_flick);
 }
 
 void LightFlickerEffect::OnCreate() {

@@ -336,12 +336,12 @@ void LevelManager::SafeMoneyTake(int money, Callback callback) {
 }
 
 void LevelManager::Describe(Fields<LevelManager>& f) {
-  f("m_number_curr_scene", &LevelManager::m_number_curr_scene, DumpOnly)
-   ("m_is_dead_player_1", &LevelManager::m_is_dead_player_1, DumpOnly)
-   ("m_is_dead_player_2", &LevelManager::m_is_dead_player_2, DumpOnly)
-   ("m_time_escape", &LevelManager::m_time_escape)
-   ("m_stop_escape", &LevelManager::m_stop_escape, DumpOnly)
-   ("m_is_next_level", &LevelManager::m_is_next_level, DumpOnly);
+  f("m_number_curr_scene", &LevelManager::m_number_curr_scene, DumpOnly);
+  f("m_is_dead_player_1", &LevelManager::m_is_dead_player_1, DumpOnly);
+  f("m_is_dead_player_2", &LevelManager::m_is_dead_player_2, DumpOnly);
+  f("m_time_escape", &LevelManager::m_time_escape);
+  f("m_stop_escape", &LevelManager::m_stop_escape, DumpOnly);
+  f("m_is_next_level", &LevelManager::m_is_next_level, DumpOnly);
 }
 
 }  // namespace zr

@@ -47,8 +47,8 @@ Routine TextBrifing::Slide(Vector3 from, Vector3 to) {
 }
 
 void TextBrifing::Describe(Fields<TextBrifing>& f) {
-  f("m_hide_position", &TextBrifing::m_hide_position)
-   ("m_start_position", &TextBrifing::m_start_position);
+  f("m_hide_position", &TextBrifing::m_hide_position);
+  f("m_start_position", &TextBrifing::m_start_position);
 }
 
 }  // namespace zr

@@ -63,13 +63,13 @@ void TargetKillAllEnemy::OnUpdate() {
 }
 
 void TargetKillAllEnemy::Describe(Fields<TargetKillAllEnemy>& f) {
-  f("m_count_enemy", &TargetKillAllEnemy::m_count_enemy, DumpOnly)
-   ("m_time_check_all_enemy_destroy", &TargetKillAllEnemy::m_time_check_all_enemy_destroy)
-   ("m_enemy_transform", &TargetKillAllEnemy::m_enemy_transform)
-   ("m_arrow", &TargetKillAllEnemy::m_arrow)
-   ("m_target", &TargetKillAllEnemy::m_target, DumpOnly)
-   ("m_shoow_arrow", &TargetKillAllEnemy::m_shoow_arrow, DumpOnly)
-   ("m_player_one_stat", &TargetKillAllEnemy::m_player_one_stat, DumpOnly);
+  f("m_count_enemy", &TargetKillAllEnemy::m_count_enemy, DumpOnly);
+  f("m_time_check_all_enemy_destroy", &TargetKillAllEnemy::m_time_check_all_enemy_destroy);
+  f("m_enemy_transform", &TargetKillAllEnemy::m_enemy_transform);
+  f("m_arrow", &TargetKillAllEnemy::m_arrow);
+  f("m_target", &TargetKillAllEnemy::m_target, DumpOnly);
+  f("m_shoow_arrow", &TargetKillAllEnemy::m_shoow_arrow, DumpOnly);
+  f("m_player_one_stat", &TargetKillAllEnemy::m_player_one_stat, DumpOnly);
 }
 
 }  // namespace zr

@@ -15,15 +15,15 @@ ZR_REGISTER_CLASS(ManagerLevel_1);
 
 void ManagerLevel_1::Describe(Fields<ManagerLevel_1>& f) {
   f.Base<ScriptedOpening>();
-  f("m_nps_life_1", &ManagerLevel_1::m_nps_life_1)
-   ("m_nps_life_2", &ManagerLevel_1::m_nps_life_2)
-   ("m_nps_dead_1", &ManagerLevel_1::m_nps_dead_1)
-   ("m_nps_dead_2", &ManagerLevel_1::m_nps_dead_2)
-   ("m_point_move_NPS_dead_1_pos_1", &ManagerLevel_1::m_point_move_NPS_dead_1_pos_1)
-   ("m_point_move_NPS_dead_1_pos_2", &ManagerLevel_1::m_point_move_NPS_dead_1_pos_2)
-   ("m_animator_dance_zombie", &ManagerLevel_1::m_animator_dance_zombie)
-   ("m_sound_roar", &ManagerLevel_1::m_sound_roar)
-   ("m_zombie_yellow", &ManagerLevel_1::m_zombie_yellow);
+  f("m_nps_life_1", &ManagerLevel_1::m_nps_life_1);
+  f("m_nps_life_2", &ManagerLevel_1::m_nps_life_2);
+  f("m_nps_dead_1", &ManagerLevel_1::m_nps_dead_1);
+  f("m_nps_dead_2", &ManagerLevel_1::m_nps_dead_2);
+  f("m_point_move_NPS_dead_1_pos_1", &ManagerLevel_1::m_point_move_NPS_dead_1_pos_1);
+  f("m_point_move_NPS_dead_1_pos_2", &ManagerLevel_1::m_point_move_NPS_dead_1_pos_2);
+  f("m_animator_dance_zombie", &ManagerLevel_1::m_animator_dance_zombie);
+  f("m_sound_roar", &ManagerLevel_1::m_sound_roar);
+  f("m_zombie_yellow", &ManagerLevel_1::m_zombie_yellow);
 }
 
 Object* ManagerLevel_1::ObjectOf(const Ref<SpecialNPSMove>& nps) { return nps ? nps->GetObject() : nullptr; }

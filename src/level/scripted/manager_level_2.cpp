@@ -20,17 +20,17 @@ ZR_REGISTER_CLASS(ManagerLevel_2);
 
 void ManagerLevel_2::Describe(Fields<ManagerLevel_2>& f) {
   f.Base<ScriptedOpening>();
-  f("m_nps_life_1", &ManagerLevel_2::m_nps_life_1)
-   ("m_nps_life_2", &ManagerLevel_2::m_nps_life_2)
-   ("m_nps_dead_2", &ManagerLevel_2::m_nps_dead_2)
-   ("m_boss_choo_choo", &ManagerLevel_2::m_boss_choo_choo)
-   ("m_point_choo_choo_1", &ManagerLevel_2::m_point_choo_choo_1)
-   ("m_barrel_1", &ManagerLevel_2::m_barrel_1)
-   ("m_barrel_2", &ManagerLevel_2::m_barrel_2)
-   ("m_barrel_3", &ManagerLevel_2::m_barrel_3)
-   ("m_animator", &ManagerLevel_2::m_animator)
-   ("m_point_move_nps_life_1", &ManagerLevel_2::m_point_move_nps_life_1)
-   ("m_point_move_nps_life_2", &ManagerLevel_2::m_point_move_nps_life_2);
+  f("m_nps_life_1", &ManagerLevel_2::m_nps_life_1);
+  f("m_nps_life_2", &ManagerLevel_2::m_nps_life_2);
+  f("m_nps_dead_2", &ManagerLevel_2::m_nps_dead_2);
+  f("m_boss_choo_choo", &ManagerLevel_2::m_boss_choo_choo);
+  f("m_point_choo_choo_1", &ManagerLevel_2::m_point_choo_choo_1);
+  f("m_barrel_1", &ManagerLevel_2::m_barrel_1);
+  f("m_barrel_2", &ManagerLevel_2::m_barrel_2);
+  f("m_barrel_3", &ManagerLevel_2::m_barrel_3);
+  f("m_animator", &ManagerLevel_2::m_animator);
+  f("m_point_move_nps_life_1", &ManagerLevel_2::m_point_move_nps_life_1);
+  f("m_point_move_nps_life_2", &ManagerLevel_2::m_point_move_nps_life_2);
 }
 
 Routine ManagerLevel_2::Dialogue() {

@@ -31,13 +31,13 @@ const Object& RigOf(const Object& camera) {
 }  // namespace
 
 void ScriptedOpening::Describe(Fields<ScriptedOpening>& f) {
-  f("m_camera_player_1", &ScriptedOpening::m_camera_player_1)
-   ("m_camera_player_2", &ScriptedOpening::m_camera_player_2)
-   ("m_camera_3", &ScriptedOpening::m_camera_3)
-   ("m_is_activate", &ScriptedOpening::m_is_activate)
-   ("m_point_move_camera_3", &ScriptedOpening::m_point_move_camera_3)
-   ("m_player_pos_1", &ScriptedOpening::m_player_pos_1)
-   ("m_player_pos_2", &ScriptedOpening::m_player_pos_2);
+  f("m_camera_player_1", &ScriptedOpening::m_camera_player_1);
+  f("m_camera_player_2", &ScriptedOpening::m_camera_player_2);
+  f("m_camera_3", &ScriptedOpening::m_camera_3);
+  f("m_is_activate", &ScriptedOpening::m_is_activate);
+  f("m_point_move_camera_3", &ScriptedOpening::m_point_move_camera_3);
+  f("m_player_pos_1", &ScriptedOpening::m_player_pos_1);
+  f("m_player_pos_2", &ScriptedOpening::m_player_pos_2);
 }
 
 void ScriptedOpening::OnCreate() {

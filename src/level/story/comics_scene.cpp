@@ -18,8 +18,8 @@ namespace zr {
 ZR_DEFINE_CLASS(ComicsScene);
 
 void ComicsScene::Describe(Fields<ComicsScene>& f) {
-  f("m_music", &ComicsScene::m_music)
-   ("m_curr_frame", &ComicsScene::m_curr_frame, DumpOnly);
+  f("m_music", &ComicsScene::m_music);
+  f("m_curr_frame", &ComicsScene::m_curr_frame, DumpOnly);
   f.Method("NextFrame", &ComicsScene::NextFrame);
 }
 

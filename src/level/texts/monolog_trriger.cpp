@@ -45,12 +45,12 @@ void MonologTrriger::CreateMonolog(Object* player) {
 void MonologTrriger::destroy_object() { SimplePool::Despawn(GetObject()); }
 
 void MonologTrriger::Describe(Fields<MonologTrriger>& f) {
-  f("m_base_text", &MonologTrriger::m_base_text)
-   ("m_pos", &MonologTrriger::m_pos)
-   ("m_color", &MonologTrriger::m_color)
-   ("m_time", &MonologTrriger::m_time)
-   ("m_key_language", &MonologTrriger::m_key_language)
-   ("m_is_activate", &MonologTrriger::m_is_activate);
+  f("m_base_text", &MonologTrriger::m_base_text);
+  f("m_pos", &MonologTrriger::m_pos);
+  f("m_color", &MonologTrriger::m_color);
+  f("m_time", &MonologTrriger::m_time);
+  f("m_key_language", &MonologTrriger::m_key_language);
+  f("m_is_activate", &MonologTrriger::m_is_activate);
 }
 
 }  // namespace zr

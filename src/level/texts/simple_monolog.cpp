@@ -54,10 +54,10 @@ void SimpleMonolog::OnUpdate() {
 }
 
 void SimpleMonolog::Describe(Fields<SimpleMonolog>& f) {
-  f("m_is_hide", &SimpleMonolog::m_is_hide)
-   ("m_target", &SimpleMonolog::m_target)
-   ("m_pos", &SimpleMonolog::m_pos)
-   ("m_colldown", &SimpleMonolog::m_colldown);
+  f("m_is_hide", &SimpleMonolog::m_is_hide);
+  f("m_target", &SimpleMonolog::m_target);
+  f("m_pos", &SimpleMonolog::m_pos);
+  f("m_colldown", &SimpleMonolog::m_colldown);
 }
 
 }  // namespace zr

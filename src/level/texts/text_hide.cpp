@@ -34,10 +34,10 @@ void TextHide::destroy_object() {
 }
 
 void TextHide::Describe(Fields<TextHide>& f) {
-  f("m_is_hide", &TextHide::m_is_hide)
-   ("m_begin_pos", &TextHide::m_begin_pos)
-   ("m_distance", &TextHide::m_distance)
-   ("m_move_speed", &TextHide::m_move_speed);
+  f("m_is_hide", &TextHide::m_is_hide);
+  f("m_begin_pos", &TextHide::m_begin_pos);
+  f("m_distance", &TextHide::m_distance);
+  f("m_move_speed", &TextHide::m_move_speed);
 }
 
 }  // namespace zr

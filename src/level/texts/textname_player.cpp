@@ -28,10 +28,10 @@ void TextnamePlayer::OnUpdate() {
 }
 
 void TextnamePlayer::Describe(Fields<TextnamePlayer>& f) {
-  f("m_target", &TextnamePlayer::m_target)
-   ("m_pos", &TextnamePlayer::m_pos)
-   ("m_is_hide", &TextnamePlayer::m_is_hide)
-   ("m_color", &TextnamePlayer::m_color);
+  f("m_target", &TextnamePlayer::m_target);
+  f("m_pos", &TextnamePlayer::m_pos);
+  f("m_is_hide", &TextnamePlayer::m_is_hide);
+  f("m_color", &TextnamePlayer::m_color);
 }
 
 }  // namespace zr

@@ -17,8 +17,8 @@ const std::string kNoState;
 }
 
 void Animator::Describe(Fields<Animator>& f) {
-  f("m_controller", &Animator::m_controller)
-   ("m_speed", &Animator::m_speed);
+  f("m_controller", &Animator::m_controller);
+  f("m_speed", &Animator::m_speed);
 }
 
 void Animator::SetController(AnimatorController* controller) {

@@ -11,12 +11,12 @@ namespace zr {
 ZR_REGISTER_CLASS(AudioSource);
 
 void AudioSource::Describe(Fields<AudioSource>& f) {
-  f("m_clip", &AudioSource::m_clip)
-   ("m_output_group", &AudioSource::m_output_group)
-   ("m_loop", &AudioSource::m_loop)
-   ("m_mute", &AudioSource::m_mute)
-   ("m_volume", &AudioSource::m_volume)
-   ("m_pitch", &AudioSource::m_pitch);
+  f("m_clip", &AudioSource::m_clip);
+  f("m_output_group", &AudioSource::m_output_group);
+  f("m_loop", &AudioSource::m_loop);
+  f("m_mute", &AudioSource::m_mute);
+  f("m_volume", &AudioSource::m_volume);
+  f("m_pitch", &AudioSource::m_pitch);
 }
 
 AudioSystem* AudioSource::System() const { return &Engine::Current().Module<AudioSystem>(); }

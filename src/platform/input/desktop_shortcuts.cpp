@@ -18,7 +18,16 @@ bool Held(const InputModule& input, std::initializer_list<Key> keys) {
 
 bool WentDown(const InputModule& input, std::initializer_list<Key> keys) {
   for (Key k : keys) {
-    if (input.GetKeyDown(k) && (input.KeyHolders(k) & kTyped)) return true;
+    if (input.WentDown(k) && (input.KeyHolders(k) & kTyped)) return true;
+  }
+  return false;
+}
+
+// A Control key held and not read by the game in this frame: in a level Left Control
+// fires and Q switches weapons, and firing while switching must not end the game.
+bool FreeControlHeld(const InputModule& input) {
+  for (Key k : {Key::LeftControl, Key::RightControl}) {
+    if ((input.KeyHolders(k) & kTyped) && !input.ReadByGame(k)) return true;
   }
   return false;
 }
@@ -30,7 +39,7 @@ DesktopShortcuts::Action DesktopShortcuts::Read(const InputModule& input) {
   if (WentDown(input, {Key::Return, Key::KeypadEnter}) && Held(input, {Key::LeftAlt, Key::RightAlt})) {
     return Action::ToggleFullscreen;
   }
-  if (kControlQQuits && WentDown(input, {Key::Q}) && Held(input, {Key::LeftControl, Key::RightControl})) {
+  if (kControlQQuits && WentDown(input, {Key::Q}) && FreeControlHeld(input)) {
     return Action::Quit;
   }
   return Action::None;

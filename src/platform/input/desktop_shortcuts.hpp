@@ -8,7 +8,8 @@ class InputModule;
 // screen; Ctrl+Q leaves the game on Linux, as closing the window does. Only the
 // keyboard and the scripted timeline press them: a controller's buttons press game
 // keys (fire is Left Control, the next weapon Q), and fire with the next weapon must
-// never end the game.
+// never end the game. For the same reason a Control key the game read in the frame
+// (a level's fire key) makes no Ctrl+Q; menus and the window's close still leave.
 class DesktopShortcuts {
  public:
   enum class Action { None, ToggleFullscreen, Quit };

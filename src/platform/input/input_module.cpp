@@ -222,6 +222,7 @@ bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
 }
 
 void InputModule::OnInput() {
+  m_key_read.fill(false);
   m_key_down.fill(false);
   m_key_up.fill(false);
   m_mouse_down.fill(false);
@@ -266,7 +267,7 @@ void InputModule::OnInput() {
 
 float InputModule::KeyAxis(const InputSettings::KeySet& keys) const {
   auto any = [&](const std::vector<Key>& list) {
-    return std::any_of(list.begin(), list.end(), [&](Key k) { return GetKey(k); });
+    return std::any_of(list.begin(), list.end(), [&](Key k) { return m_keys[Index(k)] != 0; });
   };
   return (any(keys.positive) ? 1.0f : 0.0f) - (any(keys.negative) ? 1.0f : 0.0f);
 }
@@ -299,7 +300,7 @@ void InputModule::SampleAxes(float dt) {
 
 void InputModule::SampleButtons() {
   for (const auto& b : m_settings.buttons) {
-    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return GetKey(k); });
+    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return m_keys[Index(k)] != 0; });
     for (int m : b.mouse_buttons) held = held || GetMouseButton(m);
     ButtonState& s = m_buttons[b.name];
     s.down = held && !s.held;
@@ -318,19 +319,29 @@ float InputModule::GetAxisRaw(const std::string& name) const {
   return it == m_axes.end() ? 0.0f : it->second.raw;
 }
 
+void InputModule::ReadButtonKeys(const std::string& name) const {
+  for (const InputSettings::Button& button : m_settings.buttons) {
+    if (button.name != name) continue;
+    for (Key key : button.keys) Read(key);
+  }
+}
+
 bool InputModule::GetButton(const std::string& name) const {
+  ReadButtonKeys(name);
   auto b = m_buttons.find(name);
   auto v = m_virtual.find(name);
   return (b != m_buttons.end() && b->second.held) || (v != m_virtual.end() && v->second.held);
 }
 
 bool InputModule::GetButtonDown(const std::string& name) const {
+  ReadButtonKeys(name);
   auto b = m_buttons.find(name);
   auto v = m_virtual.find(name);
   return (b != m_buttons.end() && b->second.down) || (v != m_virtual.end() && v->second.down);
 }
 
 bool InputModule::GetButtonUp(const std::string& name) const {
+  ReadButtonKeys(name);
   auto b = m_buttons.find(name);
   auto v = m_virtual.find(name);
   return (b != m_buttons.end() && b->second.up) || (v != m_virtual.end() && v->second.up);

@@ -50,11 +50,17 @@ class InputModule : public EngineModule {
 
   void OnInput() override;
 
-  bool GetKey(Key key) const { return m_keys[Index(key)] != 0; }
-  // Which sources (a mask of `Source`) hold the key down.
+  // The game's key queries; each marks the key as read by the game in this frame.
+  bool GetKey(Key key) const { return Read(key), m_keys[Index(key)] != 0; }
+  bool GetKeyDown(Key key) const { return Read(key), m_key_down[Index(key)]; }
+  bool GetKeyUp(Key key) const { return Read(key), m_key_up[Index(key)]; }
+  // Which sources (a mask of `Source`) hold the key down; marks nothing.
   std::uint8_t KeyHolders(Key key) const { return m_keys[Index(key)]; }
-  bool GetKeyDown(Key key) const { return m_key_down[Index(key)]; }
-  bool GetKeyUp(Key key) const { return m_key_up[Index(key)]; }
+  bool WentDown(Key key) const { return m_key_down[Index(key)]; }
+  // Whether the game asked about the key (directly or through a named button) since
+  // the last sample: a key the game plays with (fire on Left Control) is not the
+  // desktop's modifier for a shortcut in that frame.
+  bool ReadByGame(Key key) const { return m_key_read[Index(key)]; }
   // Smoothed value in [-1, 1]; an unknown name reads 0.
   float GetAxis(const std::string& name) const;
   // -1, 0 or 1 from keys, or the stick's value past its dead zone.
@@ -104,6 +110,8 @@ class InputModule : public EngineModule {
   };
 
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  void Read(Key key) const { m_key_read[Index(key)] = true; }
+  void ReadButtonKeys(const std::string& name) const;
   Vector2 ToGame(Vector2 window_pixels) const;
   // True when the event was applied; false when it must wait for the next sample.
   bool Apply(const Event& e, std::map<std::string, bool>& edged);
@@ -119,6 +127,7 @@ class InputModule : public EngineModule {
   std::array<std::uint8_t, kKeyCount> m_keys{};
   std::array<bool, kKeyCount> m_key_down{};
   std::array<bool, kKeyCount> m_key_up{};
+  mutable std::array<bool, kKeyCount> m_key_read{};
   std::array<std::uint8_t, kMouseButtons> m_mouse{};
   std::array<bool, kMouseButtons> m_mouse_down{};
   std::array<bool, kMouseButtons> m_mouse_up{};

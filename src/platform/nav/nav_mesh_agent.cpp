@@ -23,10 +23,13 @@ constexpr float kFarSnap = 1000.0f;
 }  // namespace
 
 void NavMeshAgent::Describe(Fields<NavMeshAgent>& f) {
-  f("m_speed", &NavMeshAgent::m_speed)("m_acceleration", &NavMeshAgent::m_acceleration)(
-      "m_angular_speed", &NavMeshAgent::m_angular_speed)("m_radius", &NavMeshAgent::m_radius)(
-      "m_stopping_distance", &NavMeshAgent::m_stopping_distance)("m_update_rotation", &NavMeshAgent::m_update_rotation)(
-      "m_update_up_axis", &NavMeshAgent::m_update_up_axis);
+  f("m_speed", &NavMeshAgent::m_speed);
+  f("m_acceleration", &NavMeshAgent::m_acceleration);
+  f( "m_angular_speed", &NavMeshAgent::m_angular_speed);
+  f("m_radius", &NavMeshAgent::m_radius);
+  f( "m_stopping_distance", &NavMeshAgent::m_stopping_distance);
+  f("m_update_rotation", &NavMeshAgent::m_update_rotation);
+  f( "m_update_up_axis", &NavMeshAgent::m_update_up_axis);
 }
 
 bool NavMeshAgent::SetDestination(Vector2 destination) {

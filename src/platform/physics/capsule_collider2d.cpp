@@ -8,7 +8,8 @@ namespace zr {
 
 void CapsuleCollider2D::Describe(Fields<CapsuleCollider2D>& f) {
   f.Base<Collider2D>();
-  f("m_size", &CapsuleCollider2D::m_size)("m_direction", &CapsuleCollider2D::m_direction);
+  f("m_size", &CapsuleCollider2D::m_size);
+  f("m_direction", &CapsuleCollider2D::m_direction);
 }
 
 void CapsuleCollider2D::SetSize(Vector2 size) {

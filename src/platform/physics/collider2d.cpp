@@ -59,8 +59,10 @@ const b2Shape& ColliderShape::Get() const {
 b2Shape& ColliderShape::Get() { return const_cast<b2Shape&>(static_cast<const ColliderShape*>(this)->Get()); }
 
 void Collider2D::Describe(Fields<Collider2D>& f) {
-  f("m_is_trigger", &Collider2D::m_is_trigger)("m_offset", &Collider2D::m_offset)(
-      "m_friction", &Collider2D::m_friction)("m_bounciness", &Collider2D::m_bounciness);
+  f("m_is_trigger", &Collider2D::m_is_trigger);
+  f("m_offset", &Collider2D::m_offset);
+  f( "m_friction", &Collider2D::m_friction);
+  f("m_bounciness", &Collider2D::m_bounciness);
 }
 
 void Collider2D::SetTrigger(bool trigger) {

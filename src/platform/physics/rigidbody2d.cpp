@@ -25,10 +25,13 @@ b2BodyType ToB2(Rigidbody2D::BodyType type) {
 }  // namespace
 
 void Rigidbody2D::Describe(Fields<Rigidbody2D>& f) {
-  f("m_body_type", &Rigidbody2D::m_body_type)("m_mass", &Rigidbody2D::m_mass)(
-      "m_linear_damping", &Rigidbody2D::m_linear_damping)("m_angular_damping", &Rigidbody2D::m_angular_damping)(
-      "m_gravity_scale", &Rigidbody2D::m_gravity_scale)("m_freeze_rotation", &Rigidbody2D::m_freeze_rotation)(
-      "m_continuous_collision", &Rigidbody2D::m_continuous_collision);
+  f("m_body_type", &Rigidbody2D::m_body_type);
+  f("m_mass", &Rigidbody2D::m_mass);
+  f( "m_linear_damping", &Rigidbody2D::m_linear_damping);
+  f("m_angular_damping", &Rigidbody2D::m_angular_damping);
+  f( "m_gravity_scale", &Rigidbody2D::m_gravity_scale);
+  f("m_freeze_rotation", &Rigidbody2D::m_freeze_rotation);
+  f( "m_continuous_collision", &Rigidbody2D::m_continuous_collision);
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {

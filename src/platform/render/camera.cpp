@@ -14,15 +14,18 @@ namespace zr {
 ZR_REGISTER_CLASS(Camera);
 
 void Camera::ViewportRect::Describe(Fields<ViewportRect>& f) {
-  f("x", &ViewportRect::x)("y", &ViewportRect::y)("width", &ViewportRect::width)("height", &ViewportRect::height);
+  f("x", &ViewportRect::x);
+  f("y", &ViewportRect::y);
+  f("width", &ViewportRect::width);
+  f("height", &ViewportRect::height);
 }
 
 void Camera::Describe(Fields<Camera>& f) {
-  f("m_orthographic_size", &Camera::m_orthographic_size)
-   ("m_rect", &Camera::m_rect)
-   ("m_depth", &Camera::m_depth)
-   ("m_background", &Camera::m_background)
-   ("m_clear", &Camera::m_clear);
+  f("m_orthographic_size", &Camera::m_orthographic_size);
+  f("m_rect", &Camera::m_rect);
+  f("m_depth", &Camera::m_depth);
+  f("m_background", &Camera::m_background);
+  f("m_clear", &Camera::m_clear);
 }
 
 void Camera::OnEnable() { Engine::Current().Module<RenderModule>().AddCamera(this); }

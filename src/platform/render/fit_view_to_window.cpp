@@ -32,8 +32,8 @@ void FitViewToWindow::Fit() {
 }
 
 void FitViewToWindow::Describe(Fields<FitViewToWindow>& f) {
-  f("m_authored_aspect", &FitViewToWindow::m_authored_aspect, Within(0.1f, 10.0f))
-   ("m_authored_size", &FitViewToWindow::m_authored_size, Within(0.0f, 1000.0f));
+  f("m_authored_aspect", &FitViewToWindow::m_authored_aspect, Within(0.1f, 10.0f));
+  f("m_authored_size", &FitViewToWindow::m_authored_size, Within(0.0f, 1000.0f));
 }
 
 }  // namespace zr

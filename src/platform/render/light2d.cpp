@@ -13,7 +13,9 @@ namespace zr {
 ZR_REGISTER_CLASS(Light2D);
 
 void Light2D::Describe(Fields<Light2D>& f) {
-  f("m_color", &Light2D::m_color)("m_intensity", &Light2D::m_intensity)("m_radius", &Light2D::m_radius);
+  f("m_color", &Light2D::m_color);
+  f("m_intensity", &Light2D::m_intensity);
+  f("m_radius", &Light2D::m_radius);
 }
 
 void Light2D::OnEnable() { Engine::Current().Module<RenderModule>().AddLight(this); }

@@ -15,30 +15,33 @@ namespace zr {
 
 ZR_REGISTER_CLASS(ParticleSystem);
 
-void ParticleSystem::Burst::Describe(Fields<Burst>& f) { f("time", &Burst::time)("count", &Burst::count); }
+void ParticleSystem::Burst::Describe(Fields<Burst>& f) {
+  f("time", &Burst::time);
+  f("count", &Burst::count);
+}
 
 void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
-  f("m_duration", &ParticleSystem::m_duration)
-   ("m_looping", &ParticleSystem::m_looping)
-   ("m_play_on_enable", &ParticleSystem::m_play_on_enable)
-   ("m_rate", &ParticleSystem::m_rate)
-   ("m_bursts", &ParticleSystem::m_bursts)
-   ("m_max_particles", &ParticleSystem::m_max_particles)
-   ("m_lifetime", &ParticleSystem::m_lifetime)
-   ("m_speed", &ParticleSystem::m_speed)
-   ("m_size", &ParticleSystem::m_size)
-   ("m_end_size", &ParticleSystem::m_end_size)
-   ("m_start_color", &ParticleSystem::m_start_color)
-   ("m_end_color", &ParticleSystem::m_end_color)
-   ("m_spread", &ParticleSystem::m_spread)
-   ("m_shape_radius", &ParticleSystem::m_shape_radius)
-   ("m_gravity", &ParticleSystem::m_gravity)
-   ("m_damping", &ParticleSystem::m_damping)
-   ("m_world_space", &ParticleSystem::m_world_space)
-   ("m_additive", &ParticleSystem::m_additive)
-   ("m_sprite", &ParticleSystem::m_sprite)
-   ("m_sorting_layer", &ParticleSystem::m_sorting_layer)
-   ("m_sorting_order", &ParticleSystem::m_sorting_order);
+  f("m_duration", &ParticleSystem::m_duration);
+  f("m_looping", &ParticleSystem::m_looping);
+  f("m_play_on_enable", &ParticleSystem::m_play_on_enable);
+  f("m_rate", &ParticleSystem::m_rate);
+  f("m_bursts", &ParticleSystem::m_bursts);
+  f("m_max_particles", &ParticleSystem::m_max_particles);
+  f("m_lifetime", &ParticleSystem::m_lifetime);
+  f("m_speed", &ParticleSystem::m_speed);
+  f("m_size", &ParticleSystem::m_size);
+  f("m_end_size", &ParticleSystem::m_end_size);
+  f("m_start_color", &ParticleSystem::m_start_color);
+  f("m_end_color", &ParticleSystem::m_end_color);
+  f("m_spread", &ParticleSystem::m_spread);
+  f("m_shape_radius", &ParticleSystem::m_shape_radius);
+  f("m_gravity", &ParticleSystem::m_gravity);
+  f("m_damping", &ParticleSystem::m_damping);
+  f("m_world_space", &ParticleSystem::m_world_space);
+  f("m_additive", &ParticleSystem::m_additive);
+  f("m_sprite", &ParticleSystem::m_sprite);
+  f("m_sorting_layer", &ParticleSystem::m_sorting_layer);
+  f("m_sorting_order", &ParticleSystem::m_sorting_order);
 }
 
 void ParticleSystem::OnEnable() {

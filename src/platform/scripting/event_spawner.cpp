@@ -10,14 +10,14 @@ namespace zr {
 ZR_REGISTER_CLASS(EventSpawner);
 
 void EventSpawner::Describe(Fields<EventSpawner>& f) {
-  f("m_event", &EventSpawner::m_event)
-   ("m_template", &EventSpawner::m_template)
-   ("m_count", &EventSpawner::m_count, Within(0, kMaxPerWave))
-   ("m_interval", &EventSpawner::m_interval)
-   ("m_lifetime", &EventSpawner::m_lifetime)
-   ("m_preload", &EventSpawner::m_preload, Within(0, kMaxPerWave))
-   ("m_spacing", &EventSpawner::m_spacing)
-   ("m_spawned", &EventSpawner::m_spawned);
+  f("m_event", &EventSpawner::m_event);
+  f("m_template", &EventSpawner::m_template);
+  f("m_count", &EventSpawner::m_count, Within(0, kMaxPerWave));
+  f("m_interval", &EventSpawner::m_interval);
+  f("m_lifetime", &EventSpawner::m_lifetime);
+  f("m_preload", &EventSpawner::m_preload, Within(0, kMaxPerWave));
+  f("m_spacing", &EventSpawner::m_spacing);
+  f("m_spawned", &EventSpawner::m_spawned);
 }
 
 void EventSpawner::OnCreate() {

@@ -9,10 +9,10 @@ namespace zr {
 ZR_REGISTER_CLASS(TimedBroadcast);
 
 void TimedBroadcast::Describe(Fields<TimedBroadcast>& f) {
-  f("m_event", &TimedBroadcast::m_event)
-   ("m_delay", &TimedBroadcast::m_delay)
-   ("m_interval", &TimedBroadcast::m_interval)
-   ("m_broadcasts", &TimedBroadcast::m_broadcasts);
+  f("m_event", &TimedBroadcast::m_event);
+  f("m_delay", &TimedBroadcast::m_delay);
+  f("m_interval", &TimedBroadcast::m_interval);
+  f("m_broadcasts", &TimedBroadcast::m_broadcasts);
 }
 
 void TimedBroadcast::OnEnable() {

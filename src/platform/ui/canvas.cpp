@@ -18,11 +18,11 @@ namespace zr {
 ZR_REGISTER_CLASS(Canvas);
 
 void Canvas::Describe(Fields<Canvas>& f) {
-  f("m_render_mode", &Canvas::m_render_mode)
-   ("m_reference_resolution", &Canvas::m_reference_resolution)
-   ("m_match", &Canvas::m_match)
-   ("m_sorting_order", &Canvas::m_sorting_order)
-   ("m_sorting_layer", &Canvas::m_sorting_layer);
+  f("m_render_mode", &Canvas::m_render_mode);
+  f("m_reference_resolution", &Canvas::m_reference_resolution);
+  f("m_match", &Canvas::m_match);
+  f("m_sorting_order", &Canvas::m_sorting_order);
+  f("m_sorting_layer", &Canvas::m_sorting_layer);
 }
 
 void Canvas::OnEnable() {

@@ -9,7 +9,8 @@ namespace zr {
 ZR_REGISTER_CLASS(ClickSetsText);
 
 void ClickSetsText::Describe(Fields<ClickSetsText>& f) {
-  f("m_target", &ClickSetsText::m_target)("m_text", &ClickSetsText::m_text);
+  f("m_target", &ClickSetsText::m_target);
+  f("m_text", &ClickSetsText::m_text);
 }
 
 void ClickSetsText::OnEnable() {

@@ -5,7 +5,8 @@
 namespace zr {
 
 void Graphic::Describe(Fields<Graphic>& f) {
-  f("m_color", &Graphic::m_color)("m_raycast_target", &Graphic::m_raycast_target);
+  f("m_color", &Graphic::m_color);
+  f("m_raycast_target", &Graphic::m_raycast_target);
 }
 
 }  // namespace zr

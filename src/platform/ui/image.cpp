@@ -14,13 +14,13 @@ ZR_REGISTER_CLASS(Image);
 
 void Image::Describe(Fields<Image>& f) {
   f.Base<Graphic>();
-  f("m_sprite", &Image::m_sprite)
-   ("m_type", &Image::m_type)
-   ("m_fill_method", &Image::m_fill_method)
-   ("m_fill_origin", &Image::m_fill_origin)
-   ("m_fill_amount", &Image::m_fill_amount)
-   ("m_preserve_aspect", &Image::m_preserve_aspect)
-   ("m_texture_offset", &Image::m_texture_offset);
+  f("m_sprite", &Image::m_sprite);
+  f("m_type", &Image::m_type);
+  f("m_fill_method", &Image::m_fill_method);
+  f("m_fill_origin", &Image::m_fill_origin);
+  f("m_fill_amount", &Image::m_fill_amount);
+  f("m_preserve_aspect", &Image::m_preserve_aspect);
+  f("m_texture_offset", &Image::m_texture_offset);
 }
 
 void Image::SetFillAmount(float amount) { m_fill_amount = math::Clamp01(amount); }

@@ -7,10 +7,10 @@ namespace zr {
 ZR_REGISTER_CLASS(RectTransform);
 
 void RectTransform::Describe(Fields<RectTransform>& f) {
-  f("m_anchor_min", &RectTransform::m_anchor_min)
-   ("m_anchor_max", &RectTransform::m_anchor_max)
-   ("m_pivot", &RectTransform::m_pivot)
-   ("m_size_delta", &RectTransform::m_size_delta);
+  f("m_anchor_min", &RectTransform::m_anchor_min);
+  f("m_anchor_max", &RectTransform::m_anchor_max);
+  f("m_pivot", &RectTransform::m_pivot);
+  f("m_size_delta", &RectTransform::m_size_delta);
 }
 
 Vector2 RectTransform::AnchoredPosition() const {

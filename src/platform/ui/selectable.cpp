@@ -5,10 +5,10 @@
 namespace zr {
 
 void Selectable::Describe(Fields<Selectable>& f) {
-  f("m_interactable", &Selectable::m_interactable)
-   ("m_normal_color", &Selectable::m_normal_color)
-   ("m_pressed_color", &Selectable::m_pressed_color)
-   ("m_disabled_color", &Selectable::m_disabled_color);
+  f("m_interactable", &Selectable::m_interactable);
+  f("m_normal_color", &Selectable::m_normal_color);
+  f("m_pressed_color", &Selectable::m_pressed_color);
+  f("m_disabled_color", &Selectable::m_disabled_color);
 }
 
 Color Selectable::Tint() const {

@@ -15,15 +15,15 @@ ZR_REGISTER_CLASS(Text);
 
 void Text::Describe(Fields<Text>& f) {
   f.Base<Graphic>();
-  f("m_text", &Text::m_text)
-   ("m_font_size", &Text::m_font_size)
-   ("m_best_fit", &Text::m_best_fit)
-   ("m_min_size", &Text::m_min_size)
-   ("m_max_size", &Text::m_max_size)
-   ("m_alignment", &Text::m_alignment)
-   ("m_line_spacing", &Text::m_line_spacing)
-   ("m_wrap", &Text::m_wrap)
-   ("m_font", &Text::m_font);
+  f("m_text", &Text::m_text);
+  f("m_font_size", &Text::m_font_size);
+  f("m_best_fit", &Text::m_best_fit);
+  f("m_min_size", &Text::m_min_size);
+  f("m_max_size", &Text::m_max_size);
+  f("m_alignment", &Text::m_alignment);
+  f("m_line_spacing", &Text::m_line_spacing);
+  f("m_wrap", &Text::m_wrap);
+  f("m_font", &Text::m_font);
 }
 
 std::string Text::FontFile() const {

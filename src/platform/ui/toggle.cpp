@@ -8,7 +8,8 @@ ZR_REGISTER_CLASS(Toggle);
 
 void Toggle::Describe(Fields<Toggle>& f) {
   f.Base<Selectable>();
-  f("m_is_on", &Toggle::m_is_on)("m_checkmark", &Toggle::m_checkmark);
+  f("m_is_on", &Toggle::m_is_on);
+  f("m_checkmark", &Toggle::m_checkmark);
 }
 
 void Toggle::SetIsOn(bool on) {

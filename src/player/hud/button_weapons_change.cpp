@@ -55,9 +55,9 @@ void ButtonWeaponsChange::ShowWeapon(const WeaponItem* item) {
 }
 
 void ButtonWeaponsChange::Describe(Fields<ButtonWeaponsChange>& f) {
-  f("m_type_player", &ButtonWeaponsChange::m_type_player)
-   ("m_sprite_arm", &ButtonWeaponsChange::m_sprite_arm)
-   ("m_weapon_manager", &ButtonWeaponsChange::m_weapon_manager);
+  f("m_type_player", &ButtonWeaponsChange::m_type_player);
+  f("m_sprite_arm", &ButtonWeaponsChange::m_sprite_arm);
+  f("m_weapon_manager", &ButtonWeaponsChange::m_weapon_manager);
 }
 
 }  // namespace zr

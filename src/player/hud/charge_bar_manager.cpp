@@ -53,9 +53,9 @@ Routine ChargeBarManager::Blink() {
 }
 
 void ChargeBarManager::Describe(Fields<ChargeBarManager>& f) {
-  f("m_type_player", &ChargeBarManager::m_type_player)
-   ("m_player_stat", &ChargeBarManager::m_player_stat)
-   ("m_charge_foreground", &ChargeBarManager::m_charge_foreground);
+  f("m_type_player", &ChargeBarManager::m_type_player);
+  f("m_player_stat", &ChargeBarManager::m_player_stat);
+  f("m_charge_foreground", &ChargeBarManager::m_charge_foreground);
 }
 
 }  // namespace zr

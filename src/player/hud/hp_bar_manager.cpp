@@ -8,8 +8,8 @@ namespace zr {
 ZR_REGISTER_CLASS(HPBarManager);
 
 void HPBarManager::Describe(Fields<HPBarManager>& f) {
-  f("m_type_player", &HPBarManager::m_type_player)
-   ("m_player_stat", &HPBarManager::m_player_stat);
+  f("m_type_player", &HPBarManager::m_type_player);
+  f("m_player_stat", &HPBarManager::m_player_stat);
 }
 
 }  // namespace zr

@@ -107,12 +107,12 @@ void StickSVisual::OnLateUpdate() {
 }
 
 void StickSVisual::Describe(Fields<StickSVisual>& f) {
-  f("m_cam_1", &StickSVisual::m_cam_1)
-   ("m_stick_1", &StickSVisual::m_stick_1)
-   ("m_stick_2", &StickSVisual::m_stick_2)
-   ("m_is_move", &StickSVisual::m_is_move, DumpOnly)
-   ("m_is_touch", &StickSVisual::m_is_touch, DumpOnly)
-   ("m_finger_id", &StickSVisual::m_finger_id, DumpOnly);
+  f("m_cam_1", &StickSVisual::m_cam_1);
+  f("m_stick_1", &StickSVisual::m_stick_1);
+  f("m_stick_2", &StickSVisual::m_stick_2);
+  f("m_is_move", &StickSVisual::m_is_move, DumpOnly);
+  f("m_is_touch", &StickSVisual::m_is_touch, DumpOnly);
+  f("m_finger_id", &StickSVisual::m_finger_id, DumpOnly);
 }
 
 }  // namespace zr

@@ -97,12 +97,12 @@ void SuperWeaponActivate::Refresh() {
 }
 
 void SuperWeaponActivate::Describe(Fields<SuperWeaponActivate>& f) {
-  f("m_max_damage", &SuperWeaponActivate::m_max_damage)
-   ("m_curr_damage", &SuperWeaponActivate::m_curr_damage, DumpOnly)
-   ("m_number_curr_scene", &SuperWeaponActivate::m_number_curr_scene, DumpOnly)
-   ("m_type_player", &SuperWeaponActivate::m_type_player)
-   ("m_cooldown", &SuperWeaponActivate::m_cooldown, DumpOnly)
-   ("m_key_super_weapons", &SuperWeaponActivate::m_key_super_weapons);
+  f("m_max_damage", &SuperWeaponActivate::m_max_damage);
+  f("m_curr_damage", &SuperWeaponActivate::m_curr_damage, DumpOnly);
+  f("m_number_curr_scene", &SuperWeaponActivate::m_number_curr_scene, DumpOnly);
+  f("m_type_player", &SuperWeaponActivate::m_type_player);
+  f("m_cooldown", &SuperWeaponActivate::m_cooldown, DumpOnly);
+  f("m_key_super_weapons", &SuperWeaponActivate::m_key_super_weapons);
 }
 
 }  // namespace zr

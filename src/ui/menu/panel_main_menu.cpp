@@ -15,14 +15,14 @@ namespace zr {
 ZR_REGISTER_CLASS(PanelMainMenu);
 
 void PanelMainMenu::LogoLanguage::Describe(Fields<LogoLanguage>& f) {
-  f("key", &LogoLanguage::key)
-   ("logo", &LogoLanguage::logo);
+  f("key", &LogoLanguage::key);
+  f("logo", &LogoLanguage::logo);
 }
 
 void PanelMainMenu::Describe(Fields<PanelMainMenu>& f) {
   f.Base<AbstractPanel>();
-  f("m_list_flag_sprite", &PanelMainMenu::m_list_flag_sprite)
-   ("m_image_logo", &PanelMainMenu::m_image_logo);
+  f("m_list_flag_sprite", &PanelMainMenu::m_list_flag_sprite);
+  f("m_image_logo", &PanelMainMenu::m_image_logo);
 }
 
 PanelMainMenu::PanelMainMenu() { m_time_move = 0.5f; }

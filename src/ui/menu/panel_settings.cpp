@@ -22,8 +22,8 @@ ZR_REGISTER_CLASS(PanelSettings);
 using T = LanguageManager::TypeLanguage;
 
 void PanelSettings::FalgLanguage::Describe(Fields<FalgLanguage>& f) {
-  f("key", &FalgLanguage::key)
-   ("flag", &FalgLanguage::flag);
+  f("key", &FalgLanguage::key);
+  f("flag", &FalgLanguage::flag);
 }
 
 void PanelSettings::Describe(Fields<PanelSettings>& f) {

@@ -10,8 +10,8 @@ namespace zr {
 ZR_REGISTER_CLASS(SocialButton);
 
 void SocialButton::Describe(Fields<SocialButton>& f) {
-  f("m_type", &SocialButton::m_type)
-   ("m_url", &SocialButton::m_url);
+  f("m_type", &SocialButton::m_type);
+  f("m_url", &SocialButton::m_url);
 }
 
 void SocialButton::OnStart() {

@@ -151,11 +151,12 @@ bool AbstractPanel::TakeConfirmation() {
 }
 
 void AbstractPanel::Describe(Fields<AbstractPanel>& f) {
-  f("m_time_move", &AbstractPanel::m_time_move)
-   ("m_dim_alpha", &AbstractPanel::m_dim_alpha)
-   ("m_start_position", &AbstractPanel::m_start_position)
-   ("m_hide_position", &AbstractPanel::m_hide_position);
-  f.Method("ShowPanel", &AbstractPanel::ShowFromScene).Method("HidePanel", &AbstractPanel::HideFromScene);
+  f("m_time_move", &AbstractPanel::m_time_move);
+  f("m_dim_alpha", &AbstractPanel::m_dim_alpha);
+  f("m_start_position", &AbstractPanel::m_start_position);
+  f("m_hide_position", &AbstractPanel::m_hide_position);
+  f.Method("ShowPanel", &AbstractPanel::ShowFromScene);
+  f.Method("HidePanel", &AbstractPanel::HideFromScene);
 }
 
 }  // namespace zr

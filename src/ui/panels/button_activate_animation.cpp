@@ -88,8 +88,8 @@ void ButtonActivateAnimation::OnUpdate() {
 }
 
 void ButtonActivateAnimation::Describe(Fields<ButtonActivateAnimation>& f) {
-  f("m_key_activate_E", &ButtonActivateAnimation::m_key_activate_E)
-   ("m_key_activate_M", &ButtonActivateAnimation::m_key_activate_M);
+  f("m_key_activate_E", &ButtonActivateAnimation::m_key_activate_E);
+  f("m_key_activate_M", &ButtonActivateAnimation::m_key_activate_M);
 }
 
 }  // namespace zr

@@ -36,8 +36,8 @@ void ConsistantTextSize::Apply() {
 }
 
 void ConsistantTextSize::Describe(Fields<ConsistantTextSize>& f) {
-  f("m_TextList", &ConsistantTextSize::m_TextList)
-   ("m_Size", &ConsistantTextSize::m_Size);
+  f("m_TextList", &ConsistantTextSize::m_TextList);
+  f("m_Size", &ConsistantTextSize::m_Size);
 }
 
 }  // namespace zr

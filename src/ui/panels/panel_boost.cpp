@@ -89,10 +89,10 @@ void PanelBoost::BoostDamage() {
 
 void PanelBoost::Describe(Fields<PanelBoost>& f) {
   f.Base<AbstractPanel>();
-  f("m_buff_money", &PanelBoost::m_buff_money)
-   ("m_buff_damage", &PanelBoost::m_buff_damage)
-   ("m_is_add_money", &PanelBoost::m_is_add_money)
-   ("m_is_add_damage", &PanelBoost::m_is_add_damage);
+  f("m_buff_money", &PanelBoost::m_buff_money);
+  f("m_buff_damage", &PanelBoost::m_buff_damage);
+  f("m_is_add_money", &PanelBoost::m_is_add_money);
+  f("m_is_add_damage", &PanelBoost::m_is_add_damage);
 }
 
 }  // namespace zr

@@ -124,8 +124,8 @@ void PanelGameOver::Video() {
 
 void PanelGameOver::Describe(Fields<PanelGameOver>& f) {
   f.Base<AbstractPanel>();
-  f("m_type_player", &PanelGameOver::m_type_player)
-   ("m_curr_life", &PanelGameOver::m_curr_life);
+  f("m_type_player", &PanelGameOver::m_type_player);
+  f("m_curr_life", &PanelGameOver::m_curr_life);
 }
 
 }  // namespace zr

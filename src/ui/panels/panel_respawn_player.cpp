@@ -95,8 +95,8 @@ void PanelRespawnPlayer::Video() {
 
 void PanelRespawnPlayer::Describe(Fields<PanelRespawnPlayer>& f) {
   f.Base<AbstractPanel>();
-  f("m_type_player", &PanelRespawnPlayer::m_type_player)
-   ("m_curr_position", &PanelRespawnPlayer::m_curr_position);
+  f("m_type_player", &PanelRespawnPlayer::m_type_player);
+  f("m_curr_position", &PanelRespawnPlayer::m_curr_position);
 }
 
 }  // namespace zr

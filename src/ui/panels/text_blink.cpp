@@ -31,8 +31,8 @@ Routine TextBlink::Run() {
 }
 
 void TextBlink::Describe(Fields<TextBlink>& f) {
-  f("m_normal_color", &TextBlink::m_normal_color)
-   ("m_blink_color", &TextBlink::m_blink_color);
+  f("m_normal_color", &TextBlink::m_normal_color);
+  f("m_blink_color", &TextBlink::m_blink_color);
 }
 
 }  // namespace zr

@@ -30,10 +30,10 @@ int Stepped(int index, int step, std::size_t count) {
 
 void PanelSelectPlayer_2::Describe(Fields<PanelSelectPlayer_2>& f) {
   f.Base<MenuSlidePanel>();
-  f("m_pl_type", &PanelSelectPlayer_2::m_pl_type)
-   ("m_character_selected", &PanelSelectPlayer_2::m_character_selected)
-   ("m_curr_index_character", &PanelSelectPlayer_2::m_curr_index_character)
-   ("m_curr_index_weapon", &PanelSelectPlayer_2::m_curr_index_weapon);
+  f("m_pl_type", &PanelSelectPlayer_2::m_pl_type);
+  f("m_character_selected", &PanelSelectPlayer_2::m_character_selected);
+  f("m_curr_index_character", &PanelSelectPlayer_2::m_curr_index_character);
+  f("m_curr_index_weapon", &PanelSelectPlayer_2::m_curr_index_weapon);
 }
 
 PanelSelectPlayer_2::PanelSelectPlayer_2() {

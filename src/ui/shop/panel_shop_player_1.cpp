@@ -17,8 +17,8 @@ ZR_REGISTER_CLASS(PanelShopPlayer_1);
 
 void PanelShopPlayer_1::Describe(Fields<PanelShopPlayer_1>& f) {
   f.Base<MenuSlidePanel>();
-  f("m_character_selected", &PanelShopPlayer_1::m_character_selected)
-   ("m_curr_index_character", &PanelShopPlayer_1::m_curr_index_character);
+  f("m_character_selected", &PanelShopPlayer_1::m_character_selected);
+  f("m_curr_index_character", &PanelShopPlayer_1::m_curr_index_character);
 }
 
 PanelShopPlayer_1::PanelShopPlayer_1() {

@@ -19,8 +19,8 @@ ZR_REGISTER_CLASS(PanelShopWeaponsPlayer_1);
 
 void PanelShopWeaponsPlayer_1::Describe(Fields<PanelShopWeaponsPlayer_1>& f) {
   f.Base<MenuSlidePanel>();
-  f("m_pl_type", &PanelShopWeaponsPlayer_1::m_pl_type)
-   ("m_curr_index_weapon", &PanelShopWeaponsPlayer_1::m_curr_index_weapon);
+  f("m_pl_type", &PanelShopWeaponsPlayer_1::m_pl_type);
+  f("m_curr_index_weapon", &PanelShopWeaponsPlayer_1::m_curr_index_weapon);
 }
 
 const std::array<int, 6>& PanelShopWeaponsPlayer_1::UpgradeRow(int level) {

@@ -19,9 +19,9 @@ ZR_REGISTER_CLASS(AbstractGun);
 
 void AbstractGun::Describe(Fields<AbstractGun>& f) {
   f.Base<GunFireRate>();
-  f("m_sound_swing", &AbstractGun::m_sound_swing)
-   ("m_sound_kick", &AbstractGun::m_sound_kick)
-   ("m_size_kick_attak", &AbstractGun::m_size_kick_attak);
+  f("m_sound_swing", &AbstractGun::m_sound_swing);
+  f("m_sound_kick", &AbstractGun::m_sound_kick);
+  f("m_size_kick_attak", &AbstractGun::m_size_kick_attak);
   f.Method("OnAttack", &AbstractGun::OnAttack);
   f.Method("OnSoundSwing", &AbstractGun::OnSoundSwing);
 }

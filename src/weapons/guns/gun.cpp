@@ -11,11 +11,11 @@ ZR_REGISTER_CLASS(Gun);
 
 void Gun::Describe(Fields<Gun>& f) {
   f.Base<MuzzleGun>();
-  f("m_is_more_sounds", &Gun::m_is_more_sounds)
-   ("m_list_sound_shoot", &Gun::m_list_sound_shoot)
-   ("m_is_burst_mode", &Gun::m_is_burst_mode)
-   ("m_burst_count", &Gun::m_burst_count, Within(1, kMaxBurst))
-   ("m_burst_shooting_rate", &Gun::m_burst_shooting_rate);
+  f("m_is_more_sounds", &Gun::m_is_more_sounds);
+  f("m_list_sound_shoot", &Gun::m_list_sound_shoot);
+  f("m_is_burst_mode", &Gun::m_is_burst_mode);
+  f("m_burst_count", &Gun::m_burst_count, Within(1, kMaxBurst));
+  f("m_burst_shooting_rate", &Gun::m_burst_shooting_rate);
 }
 
 void Gun::Fire(const DamageBox& damage) {

@@ -9,8 +9,8 @@ namespace zr {
 ZR_DEFINE_CLASS(GunFireRate);
 
 void GunFireRate::Describe(Fields<GunFireRate>& f) {
-  f("m_shooting_rate", &GunFireRate::m_shooting_rate, AtLeast(kMinShootingRate))
-   ("m_accuracy_of_fire", &GunFireRate::m_accuracy_of_fire, AtLeast(0.0f));
+  f("m_shooting_rate", &GunFireRate::m_shooting_rate, AtLeast(kMinShootingRate));
+  f("m_accuracy_of_fire", &GunFireRate::m_accuracy_of_fire, AtLeast(0.0f));
 }
 
 void GunFireRate::SetShootingRate(float seconds) { m_shooting_rate = std::max(seconds, kMinShootingRate); }

@@ -9,13 +9,13 @@ namespace zr {
 
 void MuzzleGun::Describe(Fields<MuzzleGun>& f) {
   f.Base<AbstractGun>();
-  f("m_bullet", &MuzzleGun::m_bullet)
-   ("m_fire_shoot", &MuzzleGun::m_fire_shoot)
-   ("m_position_gun", &MuzzleGun::m_position_gun)
-   ("m_sound_shoot", &MuzzleGun::m_sound_shoot)
-   ("m_sparcles", &MuzzleGun::m_sparcles)
-   ("m_blink", &MuzzleGun::m_blink)
-   ("m_is_flip", &MuzzleGun::m_is_flip);
+  f("m_bullet", &MuzzleGun::m_bullet);
+  f("m_fire_shoot", &MuzzleGun::m_fire_shoot);
+  f("m_position_gun", &MuzzleGun::m_position_gun);
+  f("m_sound_shoot", &MuzzleGun::m_sound_shoot);
+  f("m_sparcles", &MuzzleGun::m_sparcles);
+  f("m_blink", &MuzzleGun::m_blink);
+  f("m_is_flip", &MuzzleGun::m_is_flip);
 }
 
 void MuzzleGun::OnCreate() {

@@ -12,18 +12,18 @@ ZR_REGISTER_CLASS(SimpleGun);
 
 void SimpleGun::Describe(Fields<SimpleGun>& f) {
   f.Base<GunFireRate>();
-  f("m_bullet", &SimpleGun::m_bullet)
-   ("m_fire_shoot", &SimpleGun::m_fire_shoot)
-   ("m_position_gun", &SimpleGun::m_position_gun)
-   ("m_sound_shoot", &SimpleGun::m_sound_shoot)
-   ("m_sparcles", &SimpleGun::m_sparcles)
-   ("m_blink", &SimpleGun::m_blink)
-   ("m_is_more_sounds", &SimpleGun::m_is_more_sounds)
-   ("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot)
-   ("m_is_flip", &SimpleGun::m_is_flip)
-   ("m_is_burst_mode", &SimpleGun::m_is_burst_mode)
-   ("m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst))
-   ("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate);
+  f("m_bullet", &SimpleGun::m_bullet);
+  f("m_fire_shoot", &SimpleGun::m_fire_shoot);
+  f("m_position_gun", &SimpleGun::m_position_gun);
+  f("m_sound_shoot", &SimpleGun::m_sound_shoot);
+  f("m_sparcles", &SimpleGun::m_sparcles);
+  f("m_blink", &SimpleGun::m_blink);
+  f("m_is_more_sounds", &SimpleGun::m_is_more_sounds);
+  f("m_list_sound_shoot", &SimpleGun::m_list_sound_shoot);
+  f("m_is_flip", &SimpleGun::m_is_flip);
+  f("m_is_burst_mode", &SimpleGun::m_is_burst_mode);
+  f("m_burst_count", &SimpleGun::m_burst_count, Within(1, kMaxBurst));
+  f("m_burst_shooting_rate", &SimpleGun::m_burst_shooting_rate);
 }
 
 void SimpleGun::OnCreate() { m_spawn_blink.Reset(GunVolley::MakeBlink(m_blink.Get(), m_position_gun.Get())); }

@@ -12,15 +12,15 @@ namespace zr {
 ZR_REGISTER_CLASS(BarrelExplosion);
 
 void BarrelExplosion::Describe(Fields<BarrelExplosion>& f) {
-  f("m_anim_explosion", &BarrelExplosion::m_anim_explosion)
-   ("m_explosion_force", &BarrelExplosion::m_explosion_force)
-   ("m_explosion_radius", &BarrelExplosion::m_explosion_radius)
-   ("m_wait_and_destroy_time", &BarrelExplosion::m_wait_and_destroy_time)
-   ("m_damage_box", &BarrelExplosion::m_damage_box)
-   ("m_health", &BarrelExplosion::m_health)
-   ("m_max_health", &BarrelExplosion::m_max_health)
-   ("m_is_destroy", &BarrelExplosion::m_is_destroy, DumpOnly)
-   ("m_sound_expl", &BarrelExplosion::m_sound_expl);
+  f("m_anim_explosion", &BarrelExplosion::m_anim_explosion);
+  f("m_explosion_force", &BarrelExplosion::m_explosion_force);
+  f("m_explosion_radius", &BarrelExplosion::m_explosion_radius);
+  f("m_wait_and_destroy_time", &BarrelExplosion::m_wait_and_destroy_time);
+  f("m_damage_box", &BarrelExplosion::m_damage_box);
+  f("m_health", &BarrelExplosion::m_health);
+  f("m_max_health", &BarrelExplosion::m_max_health);
+  f("m_is_destroy", &BarrelExplosion::m_is_destroy, DumpOnly);
+  f("m_sound_expl", &BarrelExplosion::m_sound_expl);
   f.Method("FastBoomNotDamage", &BarrelExplosion::FastBoomNotDamage);
 }
 

@@ -12,9 +12,9 @@ namespace zr {
 ZR_REGISTER_CLASS(DoNotShoot);
 
 void DoNotShoot::Describe(Fields<DoNotShoot>& f) {
-  f("m_take_damage", &DoNotShoot::m_take_damage)
-   ("m_damage_box", &DoNotShoot::m_damage_box)
-   ("m_is_activate", &DoNotShoot::m_is_activate);
+  f("m_take_damage", &DoNotShoot::m_take_damage);
+  f("m_damage_box", &DoNotShoot::m_damage_box);
+  f("m_is_activate", &DoNotShoot::m_is_activate);
 }
 
 void DoNotShoot::OnCreate() {

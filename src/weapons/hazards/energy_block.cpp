@@ -14,9 +14,9 @@ namespace zr {
 ZR_REGISTER_CLASS(EnergyBlock);
 
 void EnergyBlock::Describe(Fields<EnergyBlock>& f) {
-  f("m_shine", &EnergyBlock::m_shine)
-   ("m_sound", &EnergyBlock::m_sound)
-   ("m_is_activate", &EnergyBlock::m_is_activate, DumpOnly);
+  f("m_shine", &EnergyBlock::m_shine);
+  f("m_sound", &EnergyBlock::m_sound);
+  f("m_is_activate", &EnergyBlock::m_is_activate, DumpOnly);
   f.Method("destroy_object", &EnergyBlock::destroy_object);
 }
 

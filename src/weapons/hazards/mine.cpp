@@ -13,12 +13,12 @@ namespace zr {
 ZR_REGISTER_CLASS(Mine);
 
 void Mine::Describe(Fields<Mine>& f) {
-  f("m_anim_explosion", &Mine::m_anim_explosion)
-   ("m_explosion_force", &Mine::m_explosion_force)
-   ("m_explosion_radius", &Mine::m_explosion_radius)
-   ("m_damage_box", &Mine::m_damage_box)
-   ("m_is_destroy", &Mine::m_is_destroy, DumpOnly)
-   ("m_sound_expl", &Mine::m_sound_expl);
+  f("m_anim_explosion", &Mine::m_anim_explosion);
+  f("m_explosion_force", &Mine::m_explosion_force);
+  f("m_explosion_radius", &Mine::m_explosion_radius);
+  f("m_damage_box", &Mine::m_damage_box);
+  f("m_is_destroy", &Mine::m_is_destroy, DumpOnly);
+  f("m_sound_expl", &Mine::m_sound_expl);
 }
 
 void Mine::OnEnable() { m_is_destroy = false; }

@@ -16,15 +16,15 @@ namespace zr {
 ZR_REGISTER_CLASS(SawMove);
 
 void SawMove::Describe(Fields<SawMove>& f) {
-  f("m_state_move_way_points", &SawMove::m_state_move_way_points)
-   ("m_state_directions", &SawMove::m_state_directions)
-   ("m_state_move", &SawMove::m_state_move)
-   ("m_radius_find_way_points", &SawMove::m_radius_find_way_points)
-   ("m_curr_waypoint", &SawMove::m_curr_waypoint)
-   ("m_next_waypoint", &SawMove::m_next_waypoint)
-   ("m_distance_stop", &SawMove::m_distance_stop)
-   ("m_speed", &SawMove::m_speed)
-   ("m_speed_rotate", &SawMove::m_speed_rotate);
+  f("m_state_move_way_points", &SawMove::m_state_move_way_points);
+  f("m_state_directions", &SawMove::m_state_directions);
+  f("m_state_move", &SawMove::m_state_move);
+  f("m_radius_find_way_points", &SawMove::m_radius_find_way_points);
+  f("m_curr_waypoint", &SawMove::m_curr_waypoint);
+  f("m_next_waypoint", &SawMove::m_next_waypoint);
+  f("m_distance_stop", &SawMove::m_distance_stop);
+  f("m_speed", &SawMove::m_speed);
+  f("m_speed_rotate", &SawMove::m_speed_rotate);
 }
 
 void SawMove::OnEnable() {

@@ -14,8 +14,8 @@ namespace zr {
 ZR_REGISTER_CLASS(AbstractBullet);
 
 void AbstractBullet::Describe(Fields<AbstractBullet>& f) {
-  f("m_only_triggers", &AbstractBullet::m_only_triggers)
-   ("m_time_left", &AbstractBullet::m_time_left);
+  f("m_only_triggers", &AbstractBullet::m_only_triggers);
+  f("m_time_left", &AbstractBullet::m_time_left);
   f.Method("destroy_bullet", &AbstractBullet::destroy_bullet);
 }
 

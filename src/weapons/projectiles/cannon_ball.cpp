@@ -18,13 +18,13 @@ ZR_REGISTER_CLASS(CannonBall);
 
 void CannonBall::Describe(Fields<CannonBall>& f) {
   f.Base<AbstractBullet>();
-  f("m_speed", &CannonBall::m_speed)
-   ("m_anim_explosion", &CannonBall::m_anim_explosion)
-   ("m_sound_explosion", &CannonBall::m_sound_explosion)
-   ("m_is_camera_shake", &CannonBall::m_is_camera_shake)
-   ("m_is_reflection", &CannonBall::m_is_reflection)
-   ("m_explosion_force", &CannonBall::m_explosion_force)
-   ("m_explosion_radius", &CannonBall::m_explosion_radius);
+  f("m_speed", &CannonBall::m_speed);
+  f("m_anim_explosion", &CannonBall::m_anim_explosion);
+  f("m_sound_explosion", &CannonBall::m_sound_explosion);
+  f("m_is_camera_shake", &CannonBall::m_is_camera_shake);
+  f("m_is_reflection", &CannonBall::m_is_reflection);
+  f("m_explosion_force", &CannonBall::m_explosion_force);
+  f("m_explosion_radius", &CannonBall::m_explosion_radius);
 }
 
 void CannonBall::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }

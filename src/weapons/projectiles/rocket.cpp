@@ -22,16 +22,16 @@ ZR_REGISTER_CLASS(Rocket);
 
 void Rocket::Describe(Fields<Rocket>& f) {
   f.Base<AbstractBullet>();
-  f("m_object_target", &Rocket::m_object_target)
-   ("m_speed", &Rocket::m_speed)
-   ("m_anim_explosion", &Rocket::m_anim_explosion)
-   ("m_sound_explosion", &Rocket::m_sound_explosion)
-   ("m_is_camera_shake", &Rocket::m_is_camera_shake)
-   ("m_explosion_force", &Rocket::m_explosion_force)
-   ("m_explosion_radius", &Rocket::m_explosion_radius)
-   ("m_radius_find_target", &Rocket::m_radius_find_target)
-   ("m_time_find_target", &Rocket::m_time_find_target)
-   ("m_rotate_rocket", &Rocket::m_rotate_rocket);
+  f("m_object_target", &Rocket::m_object_target);
+  f("m_speed", &Rocket::m_speed);
+  f("m_anim_explosion", &Rocket::m_anim_explosion);
+  f("m_sound_explosion", &Rocket::m_sound_explosion);
+  f("m_is_camera_shake", &Rocket::m_is_camera_shake);
+  f("m_explosion_force", &Rocket::m_explosion_force);
+  f("m_explosion_radius", &Rocket::m_explosion_radius);
+  f("m_radius_find_target", &Rocket::m_radius_find_target);
+  f("m_time_find_target", &Rocket::m_time_find_target);
+  f("m_rotate_rocket", &Rocket::m_rotate_rocket);
 }
 
 void Rocket::OnCreate() { m_rb2d.Reset(GetObject()->GetComponent<Rigidbody2D>()); }

@@ -9,9 +9,9 @@ ZR_REGISTER_CLASS(AIDroneMove);
 
 void AIDroneMove::Describe(Fields<AIDroneMove>& f) {
   f.Base<DroneMover>();
-  f("m_state", &AIDroneMove::m_state)
-   ("m_target_player", &AIDroneMove::m_target_player)
-   ("m_simple_drone_shooter", &AIDroneMove::m_simple_drone_shooter);
+  f("m_state", &AIDroneMove::m_state);
+  f("m_target_player", &AIDroneMove::m_target_player);
+  f("m_simple_drone_shooter", &AIDroneMove::m_simple_drone_shooter);
 }
 
 void AIDroneMove::OnCreate() {

@@ -8,8 +8,8 @@ ZR_REGISTER_CLASS(AIDroneSawMove);
 
 void AIDroneSawMove::Describe(Fields<AIDroneSawMove>& f) {
   f.Base<DroneMover>();
-  f("m_state", &AIDroneSawMove::m_state)
-   ("m_target", &AIDroneSawMove::m_target);
+  f("m_state", &AIDroneSawMove::m_state);
+  f("m_target", &AIDroneSawMove::m_target);
 }
 
 AIDroneSawMove::AIDroneSawMove() {

@@ -23,15 +23,15 @@ Vector2 Flat(const Object& o) {
 ZR_REGISTER_CLASS(AllyShooter);
 
 void AllyShooter::Describe(Fields<AllyShooter>& f) {
-  f("m_damage", &AllyShooter::m_damage)
-   ("m_pierce_armor", &AllyShooter::m_pierce_armor)
-   ("m_damage_box", &AllyShooter::m_damage_box, DumpOnly)
-   ("m_gun_slot", &AllyShooter::m_gun_slot)
-   ("m_gun", &AllyShooter::m_gun)
-   ("m_move_rot_gun", &AllyShooter::m_move_rot_gun)
-   ("m_time_find_enemy", &AllyShooter::m_time_find_enemy)
-   ("m_radius_find_enemy", &AllyShooter::m_radius_find_enemy)
-   ("m_enemy_target", &AllyShooter::m_enemy_target, DumpOnly);
+  f("m_damage", &AllyShooter::m_damage);
+  f("m_pierce_armor", &AllyShooter::m_pierce_armor);
+  f("m_damage_box", &AllyShooter::m_damage_box, DumpOnly);
+  f("m_gun_slot", &AllyShooter::m_gun_slot);
+  f("m_gun", &AllyShooter::m_gun);
+  f("m_move_rot_gun", &AllyShooter::m_move_rot_gun);
+  f("m_time_find_enemy", &AllyShooter::m_time_find_enemy);
+  f("m_radius_find_enemy", &AllyShooter::m_radius_find_enemy);
+  f("m_enemy_target", &AllyShooter::m_enemy_target, DumpOnly);
 }
 
 void AllyShooter::OnCreate() {

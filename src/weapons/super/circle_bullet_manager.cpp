@@ -10,11 +10,11 @@ ZR_REGISTER_CLASS(CircleBulletManager);
 
 void CircleBulletManager::Describe(Fields<CircleBulletManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_damage_box", &CircleBulletManager::m_damage_box)
-   ("m_aim_rot", &CircleBulletManager::m_aim_rot)
-   ("m_bullet", &CircleBulletManager::m_bullet)
-   ("m_sound_shoot", &CircleBulletManager::m_sound_shoot)
-   ("m_offset", &CircleBulletManager::m_offset);
+  f("m_damage_box", &CircleBulletManager::m_damage_box);
+  f("m_aim_rot", &CircleBulletManager::m_aim_rot);
+  f("m_bullet", &CircleBulletManager::m_bullet);
+  f("m_sound_shoot", &CircleBulletManager::m_sound_shoot);
+  f("m_offset", &CircleBulletManager::m_offset);
 }
 
 void CircleBulletManager::OnCreate() {

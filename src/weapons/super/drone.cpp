@@ -10,9 +10,9 @@ namespace zr {
 ZR_REGISTER_CLASS(Drone);
 
 void Drone::Describe(Fields<Drone>& f) {
-  f("m_animator", &Drone::m_animator)
-   ("m_ai_drone_move", &Drone::m_ai_drone_move)
-   ("m_time_left", &Drone::m_time_left);
+  f("m_animator", &Drone::m_animator);
+  f("m_ai_drone_move", &Drone::m_ai_drone_move);
+  f("m_time_left", &Drone::m_time_left);
   f.Method("DestroyDrone", &Drone::DestroyDrone);
 }
 

@@ -9,9 +9,9 @@ ZR_REGISTER_CLASS(DroneManager);
 
 void DroneManager::Describe(Fields<DroneManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_aim_rot", &DroneManager::m_aim_rot)
-   ("m_move_point", &DroneManager::m_move_point)
-   ("m_drone", &DroneManager::m_drone);
+  f("m_aim_rot", &DroneManager::m_aim_rot);
+  f("m_move_point", &DroneManager::m_move_point);
+  f("m_drone", &DroneManager::m_drone);
 }
 
 void DroneManager::OnCreate() {

@@ -11,9 +11,9 @@ namespace zr {
 ZR_REGISTER_CLASS(DroneMover);
 
 void DroneMover::Describe(Fields<DroneMover>& f) {
-  f("m_eye_direction", &DroneMover::m_eye_direction)
-   ("m_distance_stop", &DroneMover::m_distance_stop)
-   ("m_speed_run", &DroneMover::m_speed_run);
+  f("m_eye_direction", &DroneMover::m_eye_direction);
+  f("m_distance_stop", &DroneMover::m_distance_stop);
+  f("m_speed_run", &DroneMover::m_speed_run);
 }
 
 void DroneMover::OnCreate() {

@@ -15,19 +15,19 @@ namespace zr {
 ZR_REGISTER_CLASS(DroneSaw);
 
 void DroneSaw::Describe(Fields<DroneSaw>& f) {
-  f("m_damage", &DroneSaw::m_damage)
-   ("m_pierce_armor", &DroneSaw::m_pierce_armor)
-   ("m_damage_box", &DroneSaw::m_damage_box, DumpOnly)
-   ("m_move_rot_saw", &DroneSaw::m_move_rot_saw)
-   ("m_saw_transform", &DroneSaw::m_saw_transform)
-   ("m_time_find_enemy", &DroneSaw::m_time_find_enemy)
-   ("m_radius_find_enemy", &DroneSaw::m_radius_find_enemy)
-   ("m_enemy_target", &DroneSaw::m_enemy_target, DumpOnly)
-   ("m_player_target", &DroneSaw::m_player_target)
-   ("m_ai_move", &DroneSaw::m_ai_move)
-   ("m_time_left", &DroneSaw::m_time_left)
-   ("m_animator", &DroneSaw::m_animator)
-   ("m_sound_kick", &DroneSaw::m_sound_kick);
+  f("m_damage", &DroneSaw::m_damage);
+  f("m_pierce_armor", &DroneSaw::m_pierce_armor);
+  f("m_damage_box", &DroneSaw::m_damage_box, DumpOnly);
+  f("m_move_rot_saw", &DroneSaw::m_move_rot_saw);
+  f("m_saw_transform", &DroneSaw::m_saw_transform);
+  f("m_time_find_enemy", &DroneSaw::m_time_find_enemy);
+  f("m_radius_find_enemy", &DroneSaw::m_radius_find_enemy);
+  f("m_enemy_target", &DroneSaw::m_enemy_target, DumpOnly);
+  f("m_player_target", &DroneSaw::m_player_target);
+  f("m_ai_move", &DroneSaw::m_ai_move);
+  f("m_time_left", &DroneSaw::m_time_left);
+  f("m_animator", &DroneSaw::m_animator);
+  f("m_sound_kick", &DroneSaw::m_sound_kick);
   f.Method("DestroyDrone", &DroneSaw::DestroyDrone);
 }
 

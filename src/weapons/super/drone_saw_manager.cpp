@@ -9,8 +9,8 @@ ZR_REGISTER_CLASS(DroneSawManager);
 
 void DroneSawManager::Describe(Fields<DroneSawManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_move_point", &DroneSawManager::m_move_point)
-   ("m_drone", &DroneSawManager::m_drone);
+  f("m_move_point", &DroneSawManager::m_move_point);
+  f("m_drone", &DroneSawManager::m_drone);
 }
 
 void DroneSawManager::OnCreate() {

@@ -8,9 +8,9 @@ ZR_REGISTER_CLASS(GrenadeManager);
 
 void GrenadeManager::Describe(Fields<GrenadeManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_grenade", &GrenadeManager::m_grenade)
-   ("m_aim_rot", &GrenadeManager::m_aim_rot)
-   ("m_is_flip", &GrenadeManager::m_is_flip);
+  f("m_grenade", &GrenadeManager::m_grenade);
+  f("m_aim_rot", &GrenadeManager::m_aim_rot);
+  f("m_is_flip", &GrenadeManager::m_is_flip);
 }
 
 void GrenadeManager::OnCreate() {

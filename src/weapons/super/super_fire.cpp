@@ -12,9 +12,9 @@ namespace zr {
 ZR_REGISTER_CLASS(SuperFire);
 
 void SuperFire::Describe(Fields<SuperFire>& f) {
-  f("m_damage_box", &SuperFire::m_damage_box)
-   ("m_fire_1", &SuperFire::m_fire_1)
-   ("m_fire_2", &SuperFire::m_fire_2);
+  f("m_damage_box", &SuperFire::m_damage_box);
+  f("m_fire_1", &SuperFire::m_fire_1);
+  f("m_fire_2", &SuperFire::m_fire_2);
 }
 
 void SuperFire::OnCreate() {

@@ -10,9 +10,9 @@ ZR_REGISTER_CLASS(SuperGrenade);
 
 void SuperGrenade::Describe(Fields<SuperGrenade>& f) {
   f.Base<SuperProjectile>();
-  f("m_anim_explosion", &SuperGrenade::m_anim_explosion)
-   ("m_damage_box", &SuperGrenade::m_damage_box)
-   ("m_is_reflection", &SuperGrenade::m_is_reflection);
+  f("m_anim_explosion", &SuperGrenade::m_anim_explosion);
+  f("m_damage_box", &SuperGrenade::m_damage_box);
+  f("m_is_reflection", &SuperGrenade::m_is_reflection);
 }
 
 void SuperGrenade::Expire() {

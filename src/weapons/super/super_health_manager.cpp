@@ -19,11 +19,11 @@ ZR_REGISTER_CLASS(SuperHealthManager);
 
 void SuperHealthManager::Describe(Fields<SuperHealthManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_super_health", &SuperHealthManager::m_super_health)
-   ("m_radius", &SuperHealthManager::m_radius)
-   ("m_helath", &SuperHealthManager::m_helath)
-   ("m_damage_box", &SuperHealthManager::m_damage_box)
-   ("m_sound_heal", &SuperHealthManager::m_sound_heal);
+  f("m_super_health", &SuperHealthManager::m_super_health);
+  f("m_radius", &SuperHealthManager::m_radius);
+  f("m_helath", &SuperHealthManager::m_helath);
+  f("m_damage_box", &SuperHealthManager::m_damage_box);
+  f("m_sound_heal", &SuperHealthManager::m_sound_heal);
 }
 
 void SuperHealthManager::Activate() {

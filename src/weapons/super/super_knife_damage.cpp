@@ -19,11 +19,11 @@ namespace zr {
 ZR_REGISTER_CLASS(SuperKnifeDamage);
 
 void SuperKnifeDamage::Describe(Fields<SuperKnifeDamage>& f) {
-  f("m_damage_box", &SuperKnifeDamage::m_damage_box)
-   ("m_is_knocked", &SuperKnifeDamage::m_is_knocked)
-   ("m_force_knocked", &SuperKnifeDamage::m_force_knocked)
-   ("m_sound_kick", &SuperKnifeDamage::m_sound_kick)
-   ("m_sprite", &SuperKnifeDamage::m_sprite);
+  f("m_damage_box", &SuperKnifeDamage::m_damage_box);
+  f("m_is_knocked", &SuperKnifeDamage::m_is_knocked);
+  f("m_force_knocked", &SuperKnifeDamage::m_force_knocked);
+  f("m_sound_kick", &SuperKnifeDamage::m_sound_kick);
+  f("m_sprite", &SuperKnifeDamage::m_sprite);
 }
 
 void SuperKnifeDamage::OnCreate() {

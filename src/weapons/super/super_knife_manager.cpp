@@ -12,11 +12,11 @@ ZR_REGISTER_CLASS(SuperKnifeManager);
 
 void SuperKnifeManager::Describe(Fields<SuperKnifeManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_weapons", &SuperKnifeManager::m_weapons)
-   ("m_super_knife_damage_1", &SuperKnifeManager::m_super_knife_damage_1)
-   ("m_super_knife_damage_2", &SuperKnifeManager::m_super_knife_damage_2)
-   ("m_super_knife_damage_3", &SuperKnifeManager::m_super_knife_damage_3)
-   ("m_super_knife_damage_4", &SuperKnifeManager::m_super_knife_damage_4);
+  f("m_weapons", &SuperKnifeManager::m_weapons);
+  f("m_super_knife_damage_1", &SuperKnifeManager::m_super_knife_damage_1);
+  f("m_super_knife_damage_2", &SuperKnifeManager::m_super_knife_damage_2);
+  f("m_super_knife_damage_3", &SuperKnifeManager::m_super_knife_damage_3);
+  f("m_super_knife_damage_4", &SuperKnifeManager::m_super_knife_damage_4);
 }
 
 void SuperKnifeManager::OnCreate() {

@@ -11,15 +11,15 @@ namespace zr {
 ZR_REGISTER_CLASS(SuperProjectile);
 
 void SuperProjectile::Describe(Fields<SuperProjectile>& f) {
-  f("m_speed", &SuperProjectile::m_speed)
-   ("m_time_explosion", &SuperProjectile::m_time_explosion)
-   ("m_explosion_force", &SuperProjectile::m_explosion_force)
-   ("m_explosion_radius", &SuperProjectile::m_explosion_radius)
-   ("m_sound_expl", &SuperProjectile::m_sound_expl)
-   ("m_rb2d", &SuperProjectile::m_rb2d)
-   ("m_left_cooldown", &SuperProjectile::m_left_cooldown, DumpOnly)
-   ("m_is_spawn", &SuperProjectile::m_is_spawn, DumpOnly)
-   ("m_sprite", &SuperProjectile::m_sprite);
+  f("m_speed", &SuperProjectile::m_speed);
+  f("m_time_explosion", &SuperProjectile::m_time_explosion);
+  f("m_explosion_force", &SuperProjectile::m_explosion_force);
+  f("m_explosion_radius", &SuperProjectile::m_explosion_radius);
+  f("m_sound_expl", &SuperProjectile::m_sound_expl);
+  f("m_rb2d", &SuperProjectile::m_rb2d);
+  f("m_left_cooldown", &SuperProjectile::m_left_cooldown, DumpOnly);
+  f("m_is_spawn", &SuperProjectile::m_is_spawn, DumpOnly);
+  f("m_sprite", &SuperProjectile::m_sprite);
 }
 
 void SuperProjectile::OnCreate() {

@@ -9,11 +9,11 @@ ZR_REGISTER_CLASS(SuperRocketManager);
 
 void SuperRocketManager::Describe(Fields<SuperRocketManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_damage_box", &SuperRocketManager::m_damage_box)
-   ("m_rocket", &SuperRocketManager::m_rocket)
-   ("m_aim_rot", &SuperRocketManager::m_aim_rot)
-   ("m_is_flip", &SuperRocketManager::m_is_flip)
-   ("m_sound_shoot", &SuperRocketManager::m_sound_shoot);
+  f("m_damage_box", &SuperRocketManager::m_damage_box);
+  f("m_rocket", &SuperRocketManager::m_rocket);
+  f("m_aim_rot", &SuperRocketManager::m_aim_rot);
+  f("m_is_flip", &SuperRocketManager::m_is_flip);
+  f("m_sound_shoot", &SuperRocketManager::m_sound_shoot);
 }
 
 void SuperRocketManager::OnCreate() {

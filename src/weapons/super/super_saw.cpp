@@ -24,15 +24,15 @@ ZR_REGISTER_CLASS(SuperSaw);
 
 void SuperSaw::Describe(Fields<SuperSaw>& f) {
   f.Base<SuperProjectile>();
-  f("m_only_triggers", &SuperSaw::m_only_triggers)
-   ("m_sound_explosion", &SuperSaw::m_sound_explosion)
-   ("m_sound_body_shoot", &SuperSaw::m_sound_body_shoot)
-   ("m_anim_explosion", &SuperSaw::m_anim_explosion)
-   ("m_anim_explosion_2", &SuperSaw::m_anim_explosion_2)
-   ("m_anim_body_explosion", &SuperSaw::m_anim_body_explosion)
-   ("m_list_blood_body", &SuperSaw::m_list_blood_body)
-   ("m_damage_box", &SuperSaw::m_damage_box)
-   ("m_is_reflection", &SuperSaw::m_is_reflection);
+  f("m_only_triggers", &SuperSaw::m_only_triggers);
+  f("m_sound_explosion", &SuperSaw::m_sound_explosion);
+  f("m_sound_body_shoot", &SuperSaw::m_sound_body_shoot);
+  f("m_anim_explosion", &SuperSaw::m_anim_explosion);
+  f("m_anim_explosion_2", &SuperSaw::m_anim_explosion_2);
+  f("m_anim_body_explosion", &SuperSaw::m_anim_body_explosion);
+  f("m_list_blood_body", &SuperSaw::m_list_blood_body);
+  f("m_damage_box", &SuperSaw::m_damage_box);
+  f("m_is_reflection", &SuperSaw::m_is_reflection);
 }
 
 SuperSaw::SuperSaw() { m_speed = 800.0f; }

@@ -9,9 +9,9 @@ ZR_REGISTER_CLASS(SuperSawManager);
 
 void SuperSawManager::Describe(Fields<SuperSawManager>& f) {
   f.Base<SuperWeapon>();
-  f("m_aim_rot", &SuperSawManager::m_aim_rot)
-   ("m_saw", &SuperSawManager::m_saw)
-   ("m_is_flip", &SuperSawManager::m_is_flip);
+  f("m_aim_rot", &SuperSawManager::m_aim_rot);
+  f("m_saw", &SuperSawManager::m_saw);
+  f("m_is_flip", &SuperSawManager::m_is_flip);
 }
 
 void SuperSawManager::OnCreate() {

@@ -10,8 +10,8 @@ ZR_REGISTER_CLASS(SuperTurret);
 
 void SuperTurret::Describe(Fields<SuperTurret>& f) {
   f.Base<AllyShooter>();
-  f("m_time_left", &SuperTurret::m_time_left)
-   ("m_animator", &SuperTurret::m_animator);
+  f("m_time_left", &SuperTurret::m_time_left);
+  f("m_animator", &SuperTurret::m_animator);
   f.Method("DestroySuperTurret", &SuperTurret::DestroySuperTurret);
 }
 

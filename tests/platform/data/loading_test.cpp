@@ -17,8 +17,8 @@ struct Packet {
   float m_damage = 1;
   int m_kind = 0;
   static void Describe(Fields<Packet>& f) {
-    f("m_damage", &Packet::m_damage)
-     ("m_kind", &Packet::m_kind);
+    f("m_damage", &Packet::m_damage);
+  f("m_kind", &Packet::m_kind);
   }
 };
 
@@ -26,8 +26,8 @@ class Weapon : public Asset {
   ZR_CLASS(Weapon)
  public:
   static void Describe(Fields<Weapon>& f) {
-    f("m_name", &Weapon::m_name)
-     ("m_packet", &Weapon::m_packet);
+    f("m_name", &Weapon::m_name);
+  f("m_packet", &Weapon::m_packet);
   }
   std::string m_name;
   Packet m_packet;
@@ -38,13 +38,13 @@ class Gunner : public Component {
   ZR_CLASS(Gunner)
  public:
   static void Describe(Fields<Gunner>& f) {
-    f("m_speed", &Gunner::m_speed)
-     ("m_muzzle", &Gunner::m_muzzle)
-     ("m_other", &Gunner::m_other)
-     ("m_points", &Gunner::m_points)
-     ("m_packet", &Gunner::m_packet)
-     ("m_weapon", &Gunner::m_weapon)
-     ("m_color", &Gunner::m_color);
+    f("m_speed", &Gunner::m_speed);
+  f("m_muzzle", &Gunner::m_muzzle);
+  f("m_other", &Gunner::m_other);
+  f("m_points", &Gunner::m_points);
+  f("m_packet", &Gunner::m_packet);
+  f("m_weapon", &Gunner::m_weapon);
+  f("m_color", &Gunner::m_color);
   }
   float m_speed = 1;
   Ref<Object> m_muzzle;

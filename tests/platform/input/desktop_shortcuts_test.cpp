@@ -62,5 +62,29 @@ TEST(DesktopShortcutsTest, TheKeyboardAndTheTimelinePressThemAndControllersNever
   }
 }
 
+// In a level the player's fire is Left Control ("Fire1") and next weapon Q: a player
+// who switches weapons while firing plays on.
+TEST(DesktopShortcutsTest, AControlKeyTheGameReadsAsFireMakesNoQuit) {
+  if (!DesktopShortcuts::kControlQQuits) GTEST_SKIP() << "no Ctrl+Q on this platform";
+  ProjectSettings::Load();
+  for (const bool game_reads_fire : {false, true}) {
+    SCOPED_TRACE(game_reads_fire ? "in a level" : "in a menu");
+    Engine engine;
+    InputModule& input = engine.Module<InputModule>();
+    input.QueueKey(Key::LeftControl, true);
+    engine.Tick(1.0 / 60);
+    input.QueueKey(Key::Q, true);
+    engine.Tick(1.0 / 60);
+    if (game_reads_fire) input.GetButton("Fire1");
+    EXPECT_EQ(DesktopShortcuts::Read(input), game_reads_fire ? Action::None : Action::Quit);
+    // The mark lasts one frame: in the next, a game that stopped reading gives the key back.
+    input.QueueKey(Key::Q, false);
+    engine.Tick(1.0 / 60);
+    input.QueueKey(Key::Q, true);
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(DesktopShortcuts::Read(input), Action::Quit);
+  }
+}
+
 }  // namespace
 }  // namespace zr
