@@ -130,7 +130,8 @@ class HordeArena {
     const int bullet_layer = GetLayerMask::Instance()->GetBulletPlayer();
     std::vector<const b2Body*> zombie_bodies;
     for (const Ref<Object>& z : m_zombies) {
-      if (const Rigidbody2D* rb = z.Get() ? z->GetComponent<Rigidbody2D>() : nullptr) zombie_bodies.push_back(rb->Body());
+      if (const Rigidbody2D* rb = z.Get() ? z->GetComponent<Rigidbody2D>() : nullptr)
+        zombie_bodies.push_back(rb->Body());
     }
     std::vector<const b2Body*> player_bodies;
     for (const Ref<Object>& p : m_players) {
@@ -177,7 +178,9 @@ class HordeArena {
       if (!z.Get()) continue;
       float best = 1e9f;
       for (const Ref<Object>& p : m_players) {
-        if (p.Get()) best = std::min(best, Vector2::Distance(z->GetTransform().Position().XY(), p->GetTransform().Position().XY()));
+        if (p.Get())
+          best =
+              std::min(best, Vector2::Distance(z->GetTransform().Position().XY(), p->GetTransform().Position().XY()));
       }
       sum += best;
       ++n;

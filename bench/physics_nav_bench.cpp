@@ -61,8 +61,8 @@ struct Layout {
   std::vector<NavMeshBuilder::Polygon> ObstaclePolygons() const {
     std::vector<NavMeshBuilder::Polygon> out;
     for (const Vector2& c : obstacles) {
-      out.push_back({c + Vector2{-0.75f, -0.5f}, c + Vector2{0.75f, -0.5f}, c + Vector2{0.75f, 0.5f},
-                     c + Vector2{-0.75f, 0.5f}});
+      out.push_back(
+          {c + Vector2{-0.75f, -0.5f}, c + Vector2{0.75f, -0.5f}, c + Vector2{0.75f, 0.5f}, c + Vector2{-0.75f, 0.5f}});
     }
     return out;
   }

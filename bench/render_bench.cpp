@@ -16,8 +16,8 @@
 
 #include "horde_arena.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/data/json_file.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/json_file.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/sprite.hpp"

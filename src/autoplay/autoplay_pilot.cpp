@@ -104,7 +104,7 @@ void AutoplayPilot::OnInput() {
   }
   if (ClickPanels()) return;
   for (PlayerStat* stat : engine.FindObjectsOfType<PlayerStat>()) {
-    const int player = stat->GetTypePlayer() == Constants::TypePlayer::PLAYERONE ? 1
+    const int player = stat->GetTypePlayer() == Constants::TypePlayer::PLAYERONE   ? 1
                        : stat->GetTypePlayer() == Constants::TypePlayer::PLAYERTWO ? 2
                                                                                    : 0;
     if (player < 1 || player > m_players) continue;

@@ -36,7 +36,7 @@ class AutoplayPlanner {
     Vector2 self;
     std::vector<Seen> enemies;
     std::vector<Seen> coins;
-    std::vector<Seen> openables;  // safes and chests not yet opened
+    std::vector<Seen> openables;   // safes and chests not yet opened
     std::optional<Vector2> arrow;  // where the goal's arrow points
   };
   struct Plan {

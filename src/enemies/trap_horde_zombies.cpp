@@ -44,8 +44,9 @@ void TrapHordeZombies::OnTriggerEnter(Collider2D& /*other*/) {
 
 Routine TrapHordeZombies::Horde() {
   // Built apart: a braced temporary as a coroutine argument is destroyed twice by GCC.
-  EnemyHorde::Params horde{m_enemys, m_spawn_points, m_timer_spawn, m_count_zombie_spawn, m_is_attack_immediately,
-                           m_is_ignore_target_level, m_health};
+  EnemyHorde::Params horde{
+      m_enemys, m_spawn_points, m_timer_spawn, m_count_zombie_spawn, m_is_attack_immediately, m_is_ignore_target_level,
+      m_health};
   co_await WaitFor(StartRoutine(EnemyHorde::Release(std::move(horde))));
   Engine::Current().Destroy(this);
 }

@@ -15,7 +15,6 @@ namespace zr {
 class TrapHordeZombies : public Component {
   ZR_CLASS(TrapHordeZombies)
  public:
-
   // Raised when the trap fires.
   MulticastEvent<> OnActivate;
 

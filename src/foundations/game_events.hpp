@@ -67,10 +67,10 @@ struct GameEvents {
   static constexpr EventName<BuffManager*> BUFF_MANAGER{"BuffManager"};
 
   // ---- Floating texts: position and text.
-  static constexpr EventName<Vector3, std::string> TX_N{"TxN"};   // normal
-  static constexpr EventName<Vector3, std::string> TX_R{"TxR"};   // red
-  static constexpr EventName<Vector3, std::string> TX_G{"TxG"};   // green
-  static constexpr EventName<Vector3, std::string> TX_GL{"TxGL"};  // gold
+  static constexpr EventName<Vector3, std::string> TX_N{"TxN"};           // normal
+  static constexpr EventName<Vector3, std::string> TX_R{"TxR"};           // red
+  static constexpr EventName<Vector3, std::string> TX_G{"TxG"};           // green
+  static constexpr EventName<Vector3, std::string> TX_GL{"TxGL"};         // gold
   static constexpr EventName<Vector3, std::string, Color> TX_CL{"TxCl"};  // in the given colour
   // A name label over an object: object, text, whether to show it.
   static constexpr EventName<Object*, std::string, bool> SHOW_NAME_PLAYER{"ShowNamePlayer"};

@@ -117,7 +117,9 @@ void SavedGame::SetWeaponLevelSlot(TypePlayer player, int slot, int level) {
   SavedState::SetInt(SlotKey(player, Constants::WEAPON_LEVEL_SLOT, slot), level);
 }
 
-int SavedGame::WeaponCurr(TypePlayer player) { return SavedState::GetInt(PlayerKey(player, Constants::WEAPON_CURR), 0); }
+int SavedGame::WeaponCurr(TypePlayer player) {
+  return SavedState::GetInt(PlayerKey(player, Constants::WEAPON_CURR), 0);
+}
 void SavedGame::SetWeaponCurr(TypePlayer player, int slot) {
   SavedState::SetInt(PlayerKey(player, Constants::WEAPON_CURR), slot);
 }

@@ -87,23 +87,19 @@ float StatValue::CalculateFinalValue() const {
   for (std::size_t i = 0; i < m_stat_modifiers.size(); ++i) {
     const StatModifier& mod = m_stat_modifiers[i];
     switch (mod.m_stat_mod_type) {
-      case StatModType::Flat:
-        v += mod.m_value;
-        break;
+      case StatModType::Flat: v += mod.m_value; break;
       case StatModType::PercentAdd: {
         // A run of adjacent PercentAdd modifiers multiplies by the sum of its factors.
         percent_sum += mod.m_value;
-        const bool run_ends = i + 1 == m_stat_modifiers.size() ||
-                              m_stat_modifiers[i + 1].m_stat_mod_type != StatModType::PercentAdd;
+        const bool run_ends =
+            i + 1 == m_stat_modifiers.size() || m_stat_modifiers[i + 1].m_stat_mod_type != StatModType::PercentAdd;
         if (run_ends) {
           v *= percent_sum;
           percent_sum = 0.0f;
         }
         break;
       }
-      case StatModType::PercentMult:
-        v *= mod.m_value;
-        break;
+      case StatModType::PercentMult: v *= mod.m_value; break;
     }
   }
   if (v < m_min_value) v = m_min_value;

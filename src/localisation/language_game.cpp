@@ -31,8 +31,7 @@ SystemLanguage LanguageGame::Supported(SystemLanguage language) {
   }
 }
 
-LanguageGame::StartChoice LanguageGame::ChooseAtStart(const std::optional<std::string>& saved,
-                                                      SystemLanguage device) {
+LanguageGame::StartChoice LanguageGame::ChooseAtStart(const std::optional<std::string>& saved, SystemLanguage device) {
   if (saved) {
     const std::optional<SystemLanguage> parsed = ParseSystemLanguage(*saved);
     return {parsed ? Supported(*parsed) : SystemLanguage::English, false};

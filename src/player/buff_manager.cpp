@@ -20,9 +20,7 @@ void BuffManager::OnEnable() { Messenger::AddListener(GameEvents::RESTART_LIFE, 
 
 void BuffManager::OnStart() { StartRoutine(Announce()); }
 
-void BuffManager::OnDisable() {
-  Messenger::RemoveListener(GameEvents::RESTART_LIFE, this, &BuffManager::RestartLife);
-}
+void BuffManager::OnDisable() { Messenger::RemoveListener(GameEvents::RESTART_LIFE, this, &BuffManager::RestartLife); }
 
 void BuffManager::OnDestroy() {
   for (Buff* buff : m_buffs) buff->Stop();

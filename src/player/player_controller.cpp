@@ -230,8 +230,7 @@ void PlayerController::ApplyAimAngle() {
   if (m_aim_y < 0.0f) angle = -angle;
   if (m_eye_direction == EyeDir::LEFT) angle = -angle;
   angle += 0.00001f;
-  const bool bare_hands =
-      !m_weapon_manager || m_weapon_manager->GetCurrTypeWeapon() == Constants::TypeWeapon::ARM;
+  const bool bare_hands = !m_weapon_manager || m_weapon_manager->GetCurrTypeWeapon() == Constants::TypeWeapon::ARM;
   if (m_gun_slot) m_gun_slot->GetTransform().SetRotation(bare_hands ? 0.0f : angle);
   if (m_aim_rot) m_aim_rot->GetTransform().SetRotation(angle);
   m_prev_angle = angle;
@@ -367,8 +366,8 @@ Object* PlayerController::FindEnemyRayCastGet(Vector2 direction) {
   Object* enemy = nullptr;
   float enemy_distance = 0.0f;
   float wall_distance = kNoWallDistance;
-  for (const RaycastHit2D& hit : Physics2D::RaycastAll(GunSlotPosition(), direction.Normalized(),
-                                                        m_radius_find_enemy, mask)) {
+  for (const RaycastHit2D& hit :
+       Physics2D::RaycastAll(GunSlotPosition(), direction.Normalized(), m_radius_find_enemy, mask)) {
     if (!hit.object || hit.object == GetObject() || hit.object->IsDescendantOf(GetObject())) continue;
     if (hit.object->CompareTag("Enemy")) {
       if (!enemy || hit.distance < enemy_distance) {

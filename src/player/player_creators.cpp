@@ -50,8 +50,8 @@ void PlayerCreators::OnCreate() {
 BodyItem* PlayerCreators::LoadCharacter() {
   if (BodyItem* item = BodyItem::LoadByName(m_character_selected)) return item;
   if (m_character_selected == SavedGame::kDefaultCharacter) return nullptr;
-  Log::Warning("Character \"" + m_character_selected + "\" cannot be created; playing " +
-               SavedGame::kDefaultCharacter + " instead");
+  Log::Warning("Character \"" + m_character_selected + "\" cannot be created; playing " + SavedGame::kDefaultCharacter +
+               " instead");
   m_character_selected = SavedGame::kDefaultCharacter;
   return BodyItem::LoadByName(m_character_selected);
 }

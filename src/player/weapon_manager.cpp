@@ -113,7 +113,8 @@ void WeaponManager::Load() {
   if (absent == MAX_WEAPONS) {
     AddWeapons(0, WeaponItem::LoadByName(SavedGame::kDefaultSlots[0].weapon), true);
     SetCurrWeapon(0, true);
-    for (int n = 1; n < MAX_WEAPONS; ++n) AddWeapons(n, WeaponItem::LoadByName(SavedGame::kDefaultSlots[n].weapon), true);
+    for (int n = 1; n < MAX_WEAPONS; ++n)
+      AddWeapons(n, WeaponItem::LoadByName(SavedGame::kDefaultSlots[n].weapon), true);
   } else {
     SetCurrWeapon(SavedGame::WeaponCurr(m_type_pl), false);
   }
@@ -235,10 +236,9 @@ void WeaponManager::Shoot() {
     }
   }
   DamageBox& packet = m_curr_item->DamageBoxValue();
-  ShotDamageRoll::RollInto(packet, m_curr_item->GetTypeDamage(), m_curr_item->GetCritical(),
-                           [this](StatType type) -> const StatValue* {
-                             return m_player_stat ? m_player_stat->GetStat(type) : nullptr;
-                           });
+  ShotDamageRoll::RollInto(
+      packet, m_curr_item->GetTypeDamage(), m_curr_item->GetCritical(),
+      [this](StatType type) -> const StatValue* { return m_player_stat ? m_player_stat->GetStat(type) : nullptr; });
   // The packet is the weapon asset's, shared by everyone holding it: credit this shot to us.
   packet.SetFromObject(GetObject());
   // The shot that empties the tank is still fired.

@@ -11,9 +11,7 @@ void CustomAnalytics::CustomEvent(const std::string& name) { AnalyticsService::P
 
 void CustomAnalytics::CustomEvent(EventName name) {
   switch (name) {
-    case EventName::Death:
-      CustomEvent(std::string("Death"));
-      break;
+    case EventName::Death: CustomEvent(std::string("Death")); break;
   }
 }
 

@@ -14,15 +14,16 @@ namespace {
 // The sounds started in `seconds` of the arena under this input.
 nlohmann::json ArenaSoundsFor(const std::string& input, double seconds) {
   const ScratchDir dir("zr_arena_sounds");
-  const nlohmann::json dump = RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds",
-                                               std::to_string(seconds), "--input", dir.Write("input.json", input),
-                                               "--seed", "3"});
+  const nlohmann::json dump =
+      RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds", std::to_string(seconds), "--input",
+                       dir.Write("input.json", input), "--seed", "3"});
   return dump.contains("sounds") ? dump["sounds"] : nlohmann::json::array();
 }
 
 TEST(ArenaSounds, HoldingFirePlaysGunShotsOverTheLevelMusic) {
   const nlohmann::json sounds = ArenaSoundsFor(R"([{"t":0.1,"mouse":{"x":832,"y":480}},
-                                                  {"t":0.5,"key":"LeftControl","down":true}])", 2.5);
+                                                  {"t":0.5,"key":"LeftControl","down":true}])",
+                                               2.5);
   int shots = 0;
   int music = 0;
   int hits = 0;

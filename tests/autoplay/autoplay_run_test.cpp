@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
 #include "../support/program_run.hpp"
+#include "platform/data/json_file.hpp"
 
 namespace zr {
 namespace {

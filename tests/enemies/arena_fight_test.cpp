@@ -12,9 +12,9 @@ class ArenaFightTest : public ::testing::Test {
  protected:
   // The dump after `seconds` of the arena under this input; objects by path.
   nlohmann::json Run(const std::string& input, double seconds) {
-    nlohmann::json dump = RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds",
-                                           std::to_string(seconds), "--input", dir.Write("input.json", input),
-                                           "--seed", "3"});
+    nlohmann::json dump =
+        RunForDump(dir, {"--headless", "--scene", "arena", "--desktop", "--seconds", std::to_string(seconds), "--input",
+                         dir.Write("input.json", input), "--seed", "3"});
     nlohmann::json by_path = nlohmann::json::object();
     for (const auto& o : dump["objects"]) by_path[o["path"].get<std::string>()] = o;
     return by_path;

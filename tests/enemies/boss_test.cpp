@@ -150,7 +150,7 @@ TEST_F(BossArena, ARingIsNineteenShotsTwentyDegreesApartTurningFiveEachVolley) {
     ring.Fire(nullptr, *origin, 0.0f, packet);
     offsets.push_back(ring.Offset());
   }
-  EXPECT_FLOAT_EQ(offsets[0], 5.0f);    // the second volley's turn
+  EXPECT_FLOAT_EQ(offsets[0], 5.0f);     // the second volley's turn
   EXPECT_FLOAT_EQ(offsets[19], 100.0f);  // the 21st
   EXPECT_FLOAT_EQ(offsets[20], 0.0f);    // the 22nd starts again
 }

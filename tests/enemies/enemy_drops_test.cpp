@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "enemies/enemy_stat.hpp"
-#include "level/bonus_throw.hpp"
 #include "foundations/take_damage.hpp"
+#include "level/bonus_throw.hpp"
 #include "level/money_bonus.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "zombie_world.hpp"

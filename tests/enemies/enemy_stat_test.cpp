@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "../support/game_test_helpers.hpp"
 #include "enemies/attack_run_switch.hpp"
 #include "enemies/decal_bloods.hpp"
 #include "enemies/enemy_stat.hpp"
@@ -16,7 +17,6 @@
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

@@ -45,10 +45,12 @@ class FeetContact : public enemy_test::ZombieYard {
 
   // The shipped body of player one, with health enough to stand a long bite.
   PlayerStat* Player(Vector2 at) {
-    return Place("Prefabs/Bodies/VUZAV", at, [](Object& o) {
-             SetField(o.GetComponent<PlayerStat>(), "m_health",
-                      {{"m_type", 1}, {"m_base_value", 100000}, {"m_curr_value", 100000}});
-           })->GetComponent<PlayerStat>();
+    return Place("Prefabs/Bodies/VUZAV", at,
+                 [](Object& o) {
+                   SetField(o.GetComponent<PlayerStat>(), "m_health",
+                            {{"m_type", 1}, {"m_base_value", 100000}, {"m_curr_value", 100000}});
+                 })
+        ->GetComponent<PlayerStat>();
   }
   // A shipped template that neither looks for players nor wanders.
   Object* Bystander(const std::string& tmpl, Vector2 at) {
@@ -59,9 +61,8 @@ class FeetContact : public enemy_test::ZombieYard {
   }
   // A walker that goes for the player at once.
   Object* Attacker(Vector2 at) {
-    return Place("Prefabs/Enemies/Walker", at, [](Object& o) {
-      SetField(o.GetComponent<AIZombie>(), "m_is_immediately_attack_player", true);
-    });
+    return Place("Prefabs/Enemies/Walker", at,
+                 [](Object& o) { SetField(o.GetComponent<AIZombie>(), "m_is_immediately_attack_player", true); });
   }
 
   static void Hold(Key key, bool down) { Engine::Current().Module<InputModule>().QueueKey(key, down); }
@@ -100,11 +101,11 @@ TEST_F(FeetContact, AZombieWalksUpToAStandingPlayerFromAnySideStopsAtTheFeetAndB
 }
 
 TEST_F(FeetContact, APlayerWalkingIntoAnyoneWhoWalksStopsAtTheirFeet) {
-  const char* kinds[] = {"Prefabs/Enemies/Walker",       "Prefabs/Enemies/Runner",
-                         "Prefabs/Enemies/Clown",        "Prefabs/Enemies/ShooterPistol",
+  const char* kinds[] = {"Prefabs/Enemies/Walker",        "Prefabs/Enemies/Runner",
+                         "Prefabs/Enemies/Clown",         "Prefabs/Enemies/ShooterPistol",
                          "Prefabs/Enemies/ArmoredPlasma", "Prefabs/Enemies/ZombieYellow",
-                         "Prefabs/Boss/MiniBoss",        "Prefabs/Boss/Boss",
-                         "Prefabs/NPC/SoldierAlly",      "Prefabs/NPC/Civilian"};
+                         "Prefabs/Boss/MiniBoss",         "Prefabs/Boss/Boss",
+                         "Prefabs/NPC/SoldierAlly",       "Prefabs/NPC/Civilian"};
   for (const char* kind : kinds) {
     Reload();
     Object* other = Bystander(kind, {3, 0});

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "../support/game_test_helpers.hpp"
+#include "../support/program_run.hpp"
 #include "enemies/enemy_stat.hpp"
 #include "enemies/npc/activate_bro_nps.hpp"
 #include "enemies/npc/ai_nps_move_to_player.hpp"
@@ -23,8 +25,6 @@
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "player/player_stat.hpp"
-#include "../support/game_test_helpers.hpp"
-#include "../support/program_run.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {
@@ -45,10 +45,12 @@ class NpcYard : public enemy_test::ZombieYard {
   }
 
   PlayerStat* Player(Vector2 at, int slot = 0) {
-    return Place("Prefabs/EnemyTest/Player", at, [&](Object& o) {
-             o.SetName(slot == 0 ? "PlayerOne" : "PlayerTwo");
-             SetField(o.GetComponent<PlayerStat>(), "m_type_player", slot);
-           })->GetComponent<PlayerStat>();
+    return Place("Prefabs/EnemyTest/Player", at,
+                 [&](Object& o) {
+                   o.SetName(slot == 0 ? "PlayerOne" : "PlayerTwo");
+                   SetField(o.GetComponent<PlayerStat>(), "m_type_player", slot);
+                 })
+        ->GetComponent<PlayerStat>();
   }
   static Collider2D& ColliderOf(Component* c) { return *c->GetObject()->GetComponent<Collider2D>(); }
   static void Kill(PlayerStat* player) {
@@ -161,7 +163,8 @@ TEST_F(NpcYard, AnAllyFollowsOnlyOnceWokenAndKeepsItsDistance) {
   follow->MoveToPlayer();
   Run(6.0);
   EXPECT_EQ(follow->TargetPlayer(), player);
-  const float distance = Vector2::Distance(ally->GetTransform().Position().XY(), player->GetTransform().Position().XY());
+  const float distance =
+      Vector2::Distance(ally->GetTransform().Position().XY(), player->GetTransform().Position().XY());
   EXPECT_LE(distance, 2.5f + 0.3f);
   EXPECT_GE(distance, 1.5f) << "it stops short of the player";
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../support/game_test_helpers.hpp"
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/create_zombies_immediately.hpp"
 #include "enemies/enemy_creator.hpp"
@@ -14,7 +15,6 @@
 #include "platform/data/instantiate.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "player/player_stat.hpp"
-#include "../support/game_test_helpers.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {
@@ -66,7 +66,8 @@ class Spawners : public enemy_test::ZombieYard {
 TEST_F(Spawners, AHordeOfFiveReleasesOneEveryThreeTenthsAfterASecond) {
   Object* zone = Zone("TrapHordeZombies", {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}}}, {{0, 3}});
   double triggered = -1.0;
-  zone->GetComponent<TrapHordeZombies>()->OnActivate.Add(this, std::function<void()>([&] { triggered = Time::GameTime(); }));
+  zone->GetComponent<TrapHordeZombies>()->OnActivate.Add(this,
+                                                         std::function<void()>([&] { triggered = Time::GameTime(); }));
   WalkIn();
   std::vector<double> released;
   for (int frame = 0; frame < 200; ++frame) {
@@ -89,7 +90,9 @@ TEST_F(Spawners, HordeCountsAreClampedAndAFractionCountsUp) {
     Reload();
     SetUp();
     Zone("TrapHordeZombies",
-         {{"m_enemys", {{{"template", "Prefabs/Enemies/Runner"}}}}, {"m_count_zombie_spawn", c.count}, {"m_timer_spawn", 0.1}},
+         {{"m_enemys", {{{"template", "Prefabs/Enemies/Runner"}}}},
+          {"m_count_zombie_spawn", c.count},
+          {"m_timer_spawn", 0.1}},
          {{0, 3}});
     WalkIn();
     Run(3.0);
@@ -99,8 +102,10 @@ TEST_F(Spawners, HordeCountsAreClampedAndAFractionCountsUp) {
 
 TEST_F(Spawners, ImmediateSpawnsGoRoundThePointsInOrderAndAttack) {
   Zone("CreateZombiesImmediately",
-       {{"m_enemys", nlohmann::json::array({{{"template", "Prefabs/Enemies/Walker"}}, {{"template", "Prefabs/Enemies/Runner"}},
-                                            {{"template", "Prefabs/Enemies/Walker"}}, {{"template", "Prefabs/Enemies/Runner"}},
+       {{"m_enemys", nlohmann::json::array({{{"template", "Prefabs/Enemies/Walker"}},
+                                            {{"template", "Prefabs/Enemies/Runner"}},
+                                            {{"template", "Prefabs/Enemies/Walker"}},
+                                            {{"template", "Prefabs/Enemies/Runner"}},
                                             {{"template", "Prefabs/Enemies/Walker"}}})},
         {"m_health", 300}},
        {{0, 4}, {0, -4}});

@@ -25,14 +25,11 @@ using enemy_test::ZombieYard;
 using EyeDir = Constants::EyeDir;
 using StateAI = AIZombie::StateAI;
 
-
 // Zombies that stand still (no wandering) looking one way, and test players.
 class ZombieSight : public ZombieYard {
  protected:
   Object* Sentry(const char* kind, Vector2 at, EyeDir look) {
-    return Place(std::string("Prefabs/Enemies/") + kind, at, [&](Object& o) {
-      SetLook(o, look);
-    });
+    return Place(std::string("Prefabs/Enemies/") + kind, at, [&](Object& o) { SetLook(o, look); });
   }
   static void SetLook(Object& o, EyeDir look) {
     auto* zombie = o.GetComponent<AIZombie>();

@@ -58,7 +58,8 @@ class ZombieYard : public ::testing::Test {
   }
 
   void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / Time::kFixedDeltaTime + 0.5); ++i) engine.Tick(Time::kFixedDeltaTime);
+    for (int i = 0; i < static_cast<int>(seconds / Time::kFixedDeltaTime + 0.5); ++i)
+      engine.Tick(Time::kFixedDeltaTime);
   }
   template <class Fn>
   bool RunUntil(double seconds, Fn&& done) {

@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/program_run.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/data/class_info.hpp"
 #include "platform/data/object_builder.hpp"
-#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -49,18 +49,16 @@ TEST_F(AuthoredFieldsTest, ASceneThatSetsRunTimeStateGetsAnErrorAndTheGameKeepsI
     const char* field;
     nlohmann::json value;
   };
-  const Case cases[] = {{"PlayerController", "m_is_dead", true},
-                        {"PlayerController", "m_aim_x", 3},
-                        {"PlayerController", "m_prev_angle", 45},
-                        {"AIZombie", "m_state_ai", 1},
-                        {"EnemyStat", "m_is_dead", true},
-                        {"SafeWithMoney", "m_is_take", true}};
+  const Case cases[] = {{"PlayerController", "m_is_dead", true},  {"PlayerController", "m_aim_x", 3},
+                        {"PlayerController", "m_prev_angle", 45}, {"AIZombie", "m_state_ai", 1},
+                        {"EnemyStat", "m_is_dead", true},         {"SafeWithMoney", "m_is_take", true}};
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + "." + c.field);
     const std::string name = "O" + std::to_string(index++);
     LogCapture log;
-    const std::string file = Load({{"objects", {{{"name", name}, {"components", {{{"type", c.type}, {c.field, c.value}}}}}}}});
+    const std::string file =
+        Load({{"objects", {{{"name", name}, {"components", {{{"type", c.type}, {c.field, c.value}}}}}}}});
     EXPECT_TRUE(log.Contains(file + ": /objects/0/components/0/" + c.field + ": run-time state"));
     // The dump still shows the field, at the game's value.
     const nlohmann::json kept = Value(name, c.type, c.field);
@@ -72,10 +70,11 @@ TEST_F(AuthoredFieldsTest, ASceneThatSetsRunTimeStateGetsAnErrorAndTheGameKeepsI
 TEST_F(AuthoredFieldsTest, AnOverrideOfRunTimeStateIsAnErrorTooAndAuthoredNeighboursStillLoad) {
   LogCapture log;
   // A zombie from the enemies' common template, as the levels place them.
-  const std::string file = Load({{"objects",
-                                  {{{"template", "Prefabs/Enemies/Base"},
-                                    {"name", "Z"},
-                                    {"fields", {{"AIZombie", {{"m_in_attack_mode", true}, {"m_radius_find_player", 7}}}}}}}}});
+  const std::string file =
+      Load({{"objects",
+             {{{"template", "Prefabs/Enemies/Base"},
+               {"name", "Z"},
+               {"fields", {{"AIZombie", {{"m_in_attack_mode", true}, {"m_radius_find_player", 7}}}}}}}}});
   EXPECT_TRUE(log.Contains(file + ": /objects/0/fields/AIZombie/m_in_attack_mode: run-time state"));
   EXPECT_FALSE(log.Contains("m_radius_find_player"));
   EXPECT_EQ(Value("Z", "AIZombie", "m_radius_find_player"), 7.0);

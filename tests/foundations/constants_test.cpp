@@ -13,11 +13,10 @@ TEST(ConstantsLinear, EvaluatesTheLineWithoutClampingAndHandlesAZeroWideInterval
     float x, x0, x1, y0, y1, expected;
   };
   const Case cases[] = {
-      {5, 0, 0, 1, 3, 2},        // zero-wide interval: midpoint of y0 and y1
-      {30, 0, 20, 100, 0, -50},  // extrapolates past x1
-      {-10, 0, 20, 100, 0, 150},  // and before x0
-      {10, 0, 20, 100, 0, 50},
-      {3, 4, 2, 0, 10, 5},  // a reversed interval is still a straight line
+      {5, 0, 0, 1, 3, 2},                              // zero-wide interval: midpoint of y0 and y1
+      {30, 0, 20, 100, 0, -50},                        // extrapolates past x1
+      {-10, 0, 20, 100, 0, 150},                       // and before x0
+      {10, 0, 20, 100, 0, 50},   {3, 4, 2, 0, 10, 5},  // a reversed interval is still a straight line
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(Constants::linear(c.x, c.x0, c.x1, c.y0, c.y1), c.expected) << "x=" << c.x;
@@ -44,8 +43,10 @@ TEST(ConstantsDevice, CommandLineWinsElseATouchScreenDecides) {
     D expected;
   };
   const Case cases[] = {
-      {CS::Desktop, true, D::DESKTOP},     {CS::Touch, false, D::MOBILE},
-      {CS::Automatic, false, D::DESKTOP},  {CS::Automatic, true, D::MOBILE},
+      {CS::Desktop, true, D::DESKTOP},
+      {CS::Touch, false, D::MOBILE},
+      {CS::Automatic, false, D::DESKTOP},
+      {CS::Automatic, true, D::MOBILE},
   };
   const CS saved_scheme = Application::RequestedControlScheme();
   const bool saved_touch = Application::HasTouchScreen();

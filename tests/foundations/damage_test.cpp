@@ -21,12 +21,12 @@ TEST(ArmourFormula, SubtractsArmourKeepsOneForOverArmouredHitsAndAddsPiercing) {
     float damage, defence, pierce, expected;
   };
   const Case cases[] = {
-      {10, 10, 0, 0},    // an exact 0 stays 0
-      {10, 11, 0, 1},    // armour absorbs more than the hit: still 1
-      {10, 0, 0, 10},    {40, 10, 25, 40},   // 30 through the armour + 10 pierced
-      {40, 10, 250, 70},  // piercing limited to 100
-      {40, 10, -5, 30},   // and not below 0
-      {10, 50, 50, 6},    // over-armoured: 1 + half of the raw damage
+      {10, 10, 0, 0},                       // an exact 0 stays 0
+      {10, 11, 0, 1},                       // armour absorbs more than the hit: still 1
+      {10, 0, 0, 10},    {40, 10, 25, 40},  // 30 through the armour + 10 pierced
+      {40, 10, 250, 70},                    // piercing limited to 100
+      {40, 10, -5, 30},                     // and not below 0
+      {10, 50, 50, 6},                      // over-armoured: 1 + half of the raw damage
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(DamageBox::CalcDamageAndDefence(c.damage, c.defence, c.pierce), c.expected)

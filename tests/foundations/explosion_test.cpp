@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "../support/program_run.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/contact_damage.hpp"
 #include "foundations/take_damage.hpp"
@@ -18,7 +19,6 @@
 #include "platform/data/fields.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -157,9 +157,10 @@ TEST(ContactDamageTest, EnemiesGetTwentyTimesThePacketAndEveryoneIsKnockedAway) 
   area->SetRadius(1.0f);
   area->SetTrigger(true);
   auto* contact = spikes->AddComponent<ContactDamage>();
-  nlohmann::json fields = {{"m_damage_box", {{"m_damage", 5}, {"m_object_damage", 4}, {"m_pierce_armor", 30},
-                                             {"m_type_damage", 2}, {"m_type_wepon", 1}}},
-                           {"m_is_knocked", true}};
+  nlohmann::json fields = {
+      {"m_damage_box",
+       {{"m_damage", 5}, {"m_object_damage", 4}, {"m_pierce_armor", 30}, {"m_type_damage", 2}, {"m_type_wepon", 1}}},
+      {"m_is_knocked", true}};
   LoadContext ctx("test");
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     contact->Class().FindField(it.key())->read(contact, it.value(), ctx);
@@ -190,8 +191,8 @@ TEST(ContactDamageTest, EnemiesGetTwentyTimesThePacketAndEveryoneIsKnockedAway) 
 
 TEST(ContactDamageTest, TheRunnerShowsTheEnemyPacketAndTheKnockBack) {
   const ScratchDir dir("zr_damage_contact");
-  nlohmann::json d = RunForDump(dir, {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/damage_contact.json",
-                                      "--seconds", "1"});
+  nlohmann::json d = RunForDump(
+      dir, {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/damage_contact.json", "--seconds", "1"});
   std::map<std::string, nlohmann::json> objects;
   for (const auto& o : d["objects"]) objects[o["path"].get<std::string>()] = o;
   const nlohmann::json& contact = objects.at("Spikes")["components"]["ContactDamage"];

@@ -98,8 +98,8 @@ TEST(ItemAssets, ItemsTheCodeNamesExistAndTheDefaultsAreOwned) {
 
 TEST(ItemNames, ASavedNameIsUsedOnlyAsAPlainAssetName) {
   Engine engine;
-  const char* rejected[] = {"", "../Weapons/MIP400", "Weapons/MIP400", "..", "MIP..400", "/etc/passwd",
-                            "C:MIP400", "MIP\\400", "MIP\n400", "MIP\x7f"};
+  const char* rejected[] = {"",         "../Weapons/MIP400", "Weapons/MIP400", "..",     "MIP..400", "/etc/passwd",
+                            "C:MIP400", "MIP\\400",          "MIP\n400",       "MIP\x7f"};
   for (const char* name : rejected) {
     LogCapture capture;
     EXPECT_EQ(WeaponItem::LoadByName(name), nullptr) << name;

@@ -39,7 +39,8 @@ std::string& Scratch() {
 std::string WriteInput(const std::string& relative, std::string_view bytes) {
   const fs::path file = fs::path(Scratch()) / relative;
   fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return file.string();
 }
 
@@ -89,9 +90,9 @@ int FeedCommandLine(std::string_view bytes) {
 
 const std::vector<LoaderInfo>& AllLoaders() {
   static const std::vector<LoaderInfo> all = {
-      {Loader::Scene, "scene"},         {Loader::Template, "template"},       {Loader::Item, "item"},
-      {Loader::Animator, "animator"},   {Loader::Settings, "settings"},       {Loader::SavedState, "saved_state"},
-      {Loader::Timeline, "timeline"},   {Loader::CommandLine, "command_line"},
+      {Loader::Scene, "scene"},       {Loader::Template, "template"},        {Loader::Item, "item"},
+      {Loader::Animator, "animator"}, {Loader::Settings, "settings"},        {Loader::SavedState, "saved_state"},
+      {Loader::Timeline, "timeline"}, {Loader::CommandLine, "command_line"},
   };
   return all;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../support/game_test_helpers.hpp"
 #include "level/blink_point_light.hpp"
 #include "level/effects/attach_objects_to_particles.hpp"
 #include "level/effects/disable_particle.hpp"
@@ -14,7 +15,6 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {
@@ -172,14 +172,17 @@ TEST_F(AmbientEffects, AFinishedEffectSwitchesOffDetachedAndAMirroredParentTurns
   Object* zombie = engine.CreateObject("Zombie");
   zombie->GetTransform().SetLocalScale({-1, 1, 1});
   ParticleSystem* system = nullptr;
-  Object* smoke = Make("Smoke", [&](Object& o) {
-    system = o.AddComponent<ParticleSystem>();
-    SetField(system, "m_looping", false);
-    SetField(system, "m_duration", 0.3);
-    SetField(system, "m_lifetime", {0.2, 0.2});
-    auto* disable = o.AddComponent<DisableParticle>();
-    SetField(disable, "m_is_parent_null", true);
-  }, zombie);
+  Object* smoke = Make(
+      "Smoke",
+      [&](Object& o) {
+        system = o.AddComponent<ParticleSystem>();
+        SetField(system, "m_looping", false);
+        SetField(system, "m_duration", 0.3);
+        SetField(system, "m_lifetime", {0.2, 0.2});
+        auto* disable = o.AddComponent<DisableParticle>();
+        SetField(disable, "m_is_parent_null", true);
+      },
+      zombie);
   test::Step(engine);
   EXPECT_NEAR(std::fabs(smoke->GetTransform().LocalRotation() - 180.0f), 0.0f, 0.01f)
       << "under a parent looking left it turns a half turn";

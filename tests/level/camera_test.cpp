@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
 #include "level/camera/auto_follow_cam_script.hpp"
 #include "level/camera/camera_shake.hpp"
@@ -8,7 +9,6 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

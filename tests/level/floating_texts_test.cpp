@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
 #include "level/texts/manager_text_render.hpp"
 #include "level/texts/monolog_trriger.hpp"
@@ -18,7 +19,6 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
 #include "level/goals/boss_kill.hpp"
 #include "level/goals/target_kill_all_enemy.hpp"
@@ -8,7 +9,6 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "player/player_stat.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

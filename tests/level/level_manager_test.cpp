@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/game_test_helpers.hpp"
+#include "../support/program_run.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
@@ -21,14 +23,12 @@
 #include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
+#include "platform/input/input_module.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/button.hpp"
-#include "platform/input/input_module.hpp"
 #include "ui/panels/panel_game_over.hpp"
 #include "ui/panels/panel_pause.hpp"
 #include "ui/panels/panel_respawn_player.hpp"
-#include "../support/game_test_helpers.hpp"
-#include "../support/program_run.hpp"
 
 namespace zr {
 namespace {

@@ -42,9 +42,8 @@ class LevelRun : public ::testing::Test {
 
 TEST_F(LevelRun, TheTestLevelIsWonWithTheFireButtonHeld) {
   const std::string level = std::string(ZR_FIXTURE_DIR) + "/Scenes/level_4.json";
-  const nlohmann::json dump =
-      Run({"--touch", "--scene-file", level, "--pref", "progress_level=4"},
-          std::string("[") + kPlay + R"(,{"t":3,"button":"Shoot","down":true}])", 30.0);
+  const nlohmann::json dump = Run({"--touch", "--scene-file", level, "--pref", "progress_level=4"},
+                                  std::string("[") + kPlay + R"(,{"t":3,"button":"Shoot","down":true}])", 30.0);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Events(dump, "NextLevel"), 1);
   EXPECT_EQ(Events(dump, "KILL"), 2);
@@ -54,8 +53,8 @@ TEST_F(LevelRun, TheTestLevelIsWonWithTheFireButtonHeld) {
 }
 
 TEST_F(LevelRun, FiringDrainsTheEnergyGauge) {
-  const nlohmann::json dump =
-      Run({"--touch", "--scene", "level_3"}, std::string("[") + kPlay + R"(,{"t":3,"button":"Shoot","down":true}])", 12.0);
+  const nlohmann::json dump = Run({"--touch", "--scene", "level_3"},
+                                  std::string("[") + kPlay + R"(,{"t":3,"button":"Shoot","down":true}])", 12.0);
   ASSERT_TRUE(dump.is_object());
   EXPECT_LT(Fill(dump, std::string(kHud) + "EnergyBar/ChargeBar"), 0.9f);
   EXPECT_FLOAT_EQ(Fill(dump, std::string(kHud) + "HpBar/ImageBackground/ImageHp"), 1.0f);
@@ -90,10 +89,9 @@ TEST_F(LevelRun, TwoPlayersOnADesktopGetTwoBodiesAndTwoHalves) {
 }
 
 TEST_F(LevelRun, WalkingIntoTheFirstLevelsOpeningPlaysItWholeAndTheLevelGoesOn) {
-  const nlohmann::json dump = Run({"--desktop", "--scene", "level_1"},
-                                  std::string("[") + kPlay +
-                                      R"(,{"t":3,"key":"D","down":true},{"t":5.5,"key":"D","down":false}])",
-                                  48.0);
+  const nlohmann::json dump =
+      Run({"--desktop", "--scene", "level_1"},
+          std::string("[") + kPlay + R"(,{"t":3,"key":"D","down":true},{"t":5.5,"key":"D","down":false}])", 48.0);
   ASSERT_TRUE(dump.is_object());
   std::vector<std::string> speakers;
   for (const auto& e : dump["events"]) {
@@ -101,8 +99,8 @@ TEST_F(LevelRun, WalkingIntoTheFirstLevelsOpeningPlaysItWholeAndTheLevelGoesOn) 
   }
   const std::string stage = "OpeningStage/";
   const std::vector<std::string> opening = {
-      stage + "Dori",    stage + "Dori",      stage + "Dori",      stage + "Dori",     stage + "Dori",
-      stage + "Dori",    stage + "Witness",   stage + "Survivor1", stage + "Survivor2", stage + "Survivor1"};
+      stage + "Dori", stage + "Dori",    stage + "Dori",      stage + "Dori",      stage + "Dori",
+      stage + "Dori", stage + "Witness", stage + "Survivor1", stage + "Survivor2", stage + "Survivor1"};
   // The player's own arrival line comes first.
   ASSERT_GE(speakers.size(), opening.size() + 1);
   EXPECT_EQ(std::vector<std::string>(speakers.begin() + 1, speakers.begin() + 1 + opening.size()), opening);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/game_test_helpers.hpp"
 #include "enemies/npc/nps_stats.hpp"
 #include "foundations/constants.hpp"
 #include "level/scripted/manager_level_1.hpp"
@@ -14,7 +15,6 @@
 #include "platform/data/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "player/player_stat.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {
@@ -86,10 +86,16 @@ TEST_F(OpeningStreet, ThePlayerWalkingInRunsTheWholeOpeningOnceAndGetsTheStreetB
 
   Run(30.0);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Dori", "Гражданский!"},          {"Dori", "Сэр!"},     {"Dori", "С вами все впорядке?"},
-      {"Dori", "Как вы выжили?"},        {"Dori", "Сэр!"},     {"Dori", "ААА!"},
-      {"Witness", "НЕТ!"},               {"Survivor1", "Оно убило Dori!"},
-      {"Survivor2", "Сволочь!"},         {"Survivor1", "Ликвидировать!"},
+      {"Dori", "Гражданский!"},
+      {"Dori", "Сэр!"},
+      {"Dori", "С вами все впорядке?"},
+      {"Dori", "Как вы выжили?"},
+      {"Dori", "Сэр!"},
+      {"Dori", "ААА!"},
+      {"Witness", "НЕТ!"},
+      {"Survivor1", "Оно убило Dori!"},
+      {"Survivor2", "Сволочь!"},
+      {"Survivor1", "Ликвидировать!"},
   };
   EXPECT_EQ(Lines(), expected);
   EXPECT_EQ(bus.Count("KILL"), 1) << "Dori dies";
@@ -103,7 +109,8 @@ TEST_F(OpeningStreet, ThePlayerWalkingInRunsTheWholeOpeningOnceAndGetsTheStreetB
   EXPECT_TRUE(player_camera->ActiveSelf());
   EXPECT_FALSE(Find("DanceZombie")->ActiveSelf());
   EXPECT_TRUE(yellow->ActiveSelf()) << "the yellow zombie is let loose";
-  EXPECT_LT(Vector2::Distance(player->GetTransform().Position().XY(), {2, 0}), 0.5f) << "the player stands at his point";
+  EXPECT_LT(Vector2::Distance(player->GetTransform().Position().XY(), {2, 0}), 0.5f)
+      << "the player stands at his point";
 }
 
 }  // namespace

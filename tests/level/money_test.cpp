@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
 #include "level/bonus_throw.hpp"
 #include "level/manager_money.hpp"
@@ -15,7 +16,6 @@
 #include "platform/data/simple_pool.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/text.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {
@@ -26,9 +26,7 @@ using NameMoney = PreloadMoney::NameMoney;
 
 class MoneyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Random::Seed(5);
-  }
+  void SetUp() override { Random::Seed(5); }
 
   ManagerMoney* MakeCounter() {
     Object* ui = engine.CreateObject("LevelUI");
@@ -39,7 +37,9 @@ class MoneyTest : public ::testing::Test {
     ui->SetActive(true);
     return counter;
   }
-  Text* CounterText(ManagerMoney* counter) { return counter->GetObject()->Find("Panel/TextMoney")->GetComponent<Text>(); }
+  Text* CounterText(ManagerMoney* counter) {
+    return counter->GetObject()->Find("Panel/TextMoney")->GetComponent<Text>();
+  }
 
   // Coins of each kind lying in the level now.
   std::map<NameMoney, int> CoinsOnTheFloor() {
@@ -79,10 +79,10 @@ TEST_F(MoneyTest, CounterStartsFromTheSavedTotalAndCreditsTimesBothMultipliers) 
     int doubling, amount, total;
   };
   const Case cases[] = {
-      {1, 1, 505},        // a bronze coin in a level
-      {2, 1, 515},        // with the doubling buff: 1 x 2 x 5
-      {1, 200, 1515},     // a diamond
-      {1, -100000, 0},    // never below nothing
+      {1, 1, 505},      // a bronze coin in a level
+      {2, 1, 515},      // with the doubling buff: 1 x 2 x 5
+      {1, 200, 1515},   // a diamond
+      {1, -100000, 0},  // never below nothing
       {2, 10, 100},
   };
   for (const Case& c : cases) {

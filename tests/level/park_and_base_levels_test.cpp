@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
 #include "../support/program_run.hpp"
+#include "platform/data/json_file.hpp"
 
 namespace zr {
 namespace {
@@ -66,15 +66,16 @@ TEST_P(ParkAndBaseLevels, TheBuiltInPlayerWinsIt) {
 }
 
 TEST_P(ParkAndBaseLevels, APlayerWhoStandsStillIsFoundAndLoses) {
-  const nlohmann::json dump =
-      RunWithInput(R"([{"t":2.5,"click":"Level/Canvas/PanelBoost/Panel/ButtonPlay"}])", 90.0);
+  const nlohmann::json dump = RunWithInput(R"([{"t":2.5,"click":"Level/Canvas/PanelBoost/Panel/ButtonPlay"}])", 90.0);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Events(dump, "DestroyPlayer"), 1);
   EXPECT_EQ(Events(dump, "NextLevel"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ParkAndBaseLevels, ::testing::Values(7, 8),
-                         [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "level_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zr

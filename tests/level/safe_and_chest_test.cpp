@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/weapon_item.hpp"
 #include "level/check_take_weapons.hpp"
@@ -15,7 +16,6 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

@@ -39,7 +39,7 @@ TEST_F(StationOpening, TheLinesComeInOrderFromTheirSpeakersOnce) {
     EXPECT_FALSE(e["arguments"][0]["text"].get<std::string>().empty());
     EXPECT_EQ(e["arguments"][0]["color"], (nlohmann::json{0.0, 1.0, 0.0, 1.0}));
   }
-  const std::vector<std::string> expected{"Opening/SoldierGuard", "Opening/SoldierLeft",  "Opening/SoldierRight",
+  const std::vector<std::string> expected{"Opening/SoldierGuard", "Opening/SoldierLeft", "Opening/SoldierRight",
                                           "Opening/SoldierGuard", "Opening/SoldierLeft", "Opening/SoldierRight"};
   EXPECT_EQ(speakers, expected);  // walking through the trigger again started nothing
 }
@@ -53,8 +53,8 @@ TEST_F(StationOpening, TheBossBreaksThroughKillsTheGuardAndHuntsThePlayers) {
   EXPECT_EQ(blasts, 3);  // the three barrels, for show
   EXPECT_EQ(kills, 1);   // the guard
   // Placed in the scene, not taken from a pool: gone for good.
-  for (const char* path : {"Opening/SoldierGuard", "Opening/ScriptBarrel1", "Opening/ScriptBarrel2",
-                           "Opening/ScriptBarrel3"}) {
+  for (const char* path :
+       {"Opening/SoldierGuard", "Opening/ScriptBarrel1", "Opening/ScriptBarrel2", "Opening/ScriptBarrel3"}) {
     EXPECT_EQ(objects.count(path), 0u) << path;
   }
   // The passage is open: the container's body moved out of the gap.

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "../ui/menu_scene_support.hpp"
 #include "foundations/saved_game.hpp"
-#include "level/story/logo_script.hpp"
-#include "platform/core/engine.hpp"
 #include "level/next_load_scene.hpp"
 #include "level/story/comics_scene.hpp"
+#include "level/story/logo_script.hpp"
 #include "localisation/language_manager.hpp"
 #include "localisation/utf8_text.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/data/saved_state.hpp"
-#include "../ui/menu_scene_support.hpp"
 
 namespace zr {
 namespace {

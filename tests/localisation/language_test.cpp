@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/game_test_helpers.hpp"
 #include "localisation/language_game.hpp"
 #include "localisation/language_json.hpp"
 #include "localisation/language_manager.hpp"
@@ -13,7 +14,6 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/render/font_cache.hpp"
 #include "platform/ui/text.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {
@@ -37,16 +37,11 @@ TEST(LanguageGameTest, StartLanguageFromTheSavedChoiceOrTheDevice) {
     bool saves;
   };
   const Case cases[] = {
-      {"German", L::English, L::German, false},
-      {"Ukrainian", L::English, L::Russian, false},
-      {"Japanese", L::Russian, L::English, false},
-      {"klingon", L::German, L::English, false},
-      {"", L::German, L::English, false},
-      {std::nullopt, L::Belarusian, L::Russian, true},
-      {std::nullopt, L::Italian, L::English, true},
-      {std::nullopt, L::Unknown, L::English, true},
-      {std::nullopt, L::Turkish, L::Turkish, true},
-      {std::nullopt, L::Portuguese, L::Portuguese, true},
+      {"German", L::English, L::German, false},     {"Ukrainian", L::English, L::Russian, false},
+      {"Japanese", L::Russian, L::English, false},  {"klingon", L::German, L::English, false},
+      {"", L::German, L::English, false},           {std::nullopt, L::Belarusian, L::Russian, true},
+      {std::nullopt, L::Italian, L::English, true}, {std::nullopt, L::Unknown, L::English, true},
+      {std::nullopt, L::Turkish, L::Turkish, true}, {std::nullopt, L::Portuguese, L::Portuguese, true},
   };
   for (const Case& c : cases) {
     const auto choice = LanguageGame::ChooseAtStart(c.saved, c.device);
@@ -106,7 +101,7 @@ TEST(LanguageManagerTest, AFailedLoadLogsThePathAndStillFillsTheSection) {
   ASSERT_NE(manager->Level(), nullptr);
   EXPECT_EQ(manager->Level()->Get("1", "built in"), "built in");
   EXPECT_EQ(LoadFalseLines(log), (std::vector<std::string>{"LOAD FALSE: Json/Language/level_missing/Turkish",
-                                                          "LOAD FALSE: Json/Language/level_broken/Turkish"}));
+                                                           "LOAD FALSE: Json/Language/level_broken/Turkish"}));
 }
 
 TEST(LanguageManagerTest, AnotherLanguageReachesOnlyTheSectionsLoadedAgain) {

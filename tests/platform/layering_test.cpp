@@ -12,8 +12,8 @@ namespace {
 // Each engine folder stands on the ones of a lower level only, so none of them can
 // reach up into what is built on it; folders of one level do not use each other.
 const std::map<std::string, int> kEngineLevels = {
-    {"core", 0},    {"data", 1},     {"audio", 2},     {"physics", 2}, {"render", 2}, {"scripting", 2},
-    {"services", 2}, {"anim", 3},    {"input", 3},     {"nav", 3},     {"ui", 4},     {"app", 5},
+    {"core", 0},     {"data", 1}, {"audio", 2}, {"physics", 2}, {"render", 2}, {"scripting", 2},
+    {"services", 2}, {"anim", 3}, {"input", 3}, {"nav", 3},     {"ui", 4},     {"app", 5},
 };
 
 // The folder under src/platform that an include or a file belongs to, if any.
@@ -46,7 +46,8 @@ TEST(LayeringTest, EachEngineFolderIncludesOnlyLowerOnesAndNoGameHeader) {
       const std::string to = EngineFolder(included);
       const auto level = kEngineLevels.find(to);
       if (level == kEngineLevels.end()) {
-        ADD_FAILURE() << file << ":" << line_number << " includes \"" << included << "\", which is not an engine header";
+        ADD_FAILURE() << file << ":" << line_number << " includes \"" << included
+                      << "\", which is not an engine header";
       } else if (to != from && level->second >= kEngineLevels.at(from)) {
         ADD_FAILURE() << file << ":" << line_number << " includes \"" << included << "\": " << from
                       << " may only use engine folders below it";

@@ -44,8 +44,8 @@ TEST(ArmKickSounds, TheKickSwingsWithItsSoundThenSoundsOnceForEachEnemyAheadOfTh
 
     const Vector3 at = arm_object->GetTransform().Position();
     const float up = at.y + ArmKick::kReachUp;
-    for (const float x : {at.x + ArmKick::kReachAhead - 0.3f, at.x + ArmKick::kReachAhead + 0.3f,
-                          at.x - ArmKick::kReachAhead}) {
+    for (const float x :
+         {at.x + ArmKick::kReachAhead - 0.3f, at.x + ArmKick::kReachAhead + 0.3f, at.x - ArmKick::kReachAhead}) {
       Object* enemy = engine.CreateObject("Enemy");
       enemy->SetLayer(GetLayerMask::Instance()->GetEnemy());
       enemy->GetTransform().SetPosition({x, up, 0});

@@ -5,12 +5,12 @@
 
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
+#include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/data/resources.hpp"
 #include "player/buff.hpp"
 #include "player/buff_effect.hpp"
 #include "player/buff_manager.hpp"
-#include "level/manager_money.hpp"
 #include "player/player_stat.hpp"
 #include "player_test_support.hpp"
 

@@ -124,8 +124,10 @@ TEST(ControlScheme, FlagsChooseItAndADesktopWithoutATouchScreenPlaysWithKeyboard
     Device expected;
   };
   const Case cases[] = {
-      {Scheme::Automatic, false, Device::DESKTOP}, {Scheme::Automatic, true, Device::MOBILE},
-      {Scheme::Desktop, true, Device::DESKTOP},    {Scheme::Touch, false, Device::MOBILE},
+      {Scheme::Automatic, false, Device::DESKTOP},
+      {Scheme::Automatic, true, Device::MOBILE},
+      {Scheme::Desktop, true, Device::DESKTOP},
+      {Scheme::Touch, false, Device::MOBILE},
   };
   const Scheme old_scheme = Application::RequestedControlScheme();
   const bool old_touch = Application::HasTouchScreen();

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
+#include "foundations/weapon_item.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/data/resources.hpp"
+#include "platform/data/sprite.hpp"
 #include "platform/input/input_module.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
-#include "foundations/weapon_item.hpp"
-#include "platform/data/resources.hpp"
-#include "platform/data/sprite.hpp"
 #include "player/hud/button_weapons_change.hpp"
 #include "player/hud/charge_bar_manager.hpp"
 #include "player/hud/super_weapon_activate.hpp"
 #include "player/player_stat.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {
@@ -159,9 +159,11 @@ TEST(WeaponSwitchButton, ShowsTheWeaponOrTheBareArmAndAsksForTheNext) {
   Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, pistol, Constants::TypePlayer::PLAYERTWO);
   EXPECT_EQ(icon->GetSprite(), pistol->Icon());
   // Player one's change is not ours.
-  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, static_cast<WeaponItem*>(nullptr), Constants::TypePlayer::PLAYERONE);
+  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, static_cast<WeaponItem*>(nullptr),
+                       Constants::TypePlayer::PLAYERONE);
   EXPECT_EQ(icon->GetSprite(), pistol->Icon());
-  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, static_cast<WeaponItem*>(nullptr), Constants::TypePlayer::PLAYERTWO);
+  Messenger::Broadcast(GameEvents::CURR_GUN_CHANGED, static_cast<WeaponItem*>(nullptr),
+                       Constants::TypePlayer::PLAYERTWO);
   ASSERT_NE(icon->GetSprite(), nullptr);
   EXPECT_EQ(icon->GetSprite(), Resources::Load<Sprite>("Sprites/HUD/BareArm"));
   button->Click();

@@ -65,11 +65,9 @@ TEST_F(PlayerStatTest, ArmourSidesAndTheNumbersShown) {
   };
   const Case cases[] = {
       {Hit(30, Side::ENEMY), 0, nullptr},  // the players' own bullets
-      {Hit(30, Side::ALL), 20, "20"},
-      {Hit(30, Side::PLAYER), 20, "20"},
-      {Hit(30, Side::NONE), 20, "20"},
-      {Hit(5, Side::PLAYER), 1, "1"},    // over-armoured: still 1
-      {Hit(10, Side::PLAYER), 0, "0"},   // exactly absorbed: 0
+      {Hit(30, Side::ALL), 20, "20"},        {Hit(30, Side::PLAYER), 20, "20"},
+      {Hit(30, Side::NONE), 20, "20"},       {Hit(5, Side::PLAYER), 1, "1"},  // over-armoured: still 1
+      {Hit(10, Side::PLAYER), 0, "0"},                                        // exactly absorbed: 0
       {Hit(20, Side::PLAYER, 50), 20, "20"},  // 10 through the armour + half of 20 pierced
   };
   for (const Case& c : cases) {
@@ -135,7 +133,7 @@ TEST(PlayerStatFriend, AFriendlyCharacterDiesQuietlyAndLeaves) {
   DamageBox box = Hit(500, Side::PLAYER);
   friend_body->GetComponent<TakeDamage>()->Damage(box);
   EXPECT_TRUE(bus.destroyed.calls.empty());
-  EXPECT_TRUE(friend_body->IsDestroyed());  // not from a pool: returning it destroys it
+  EXPECT_TRUE(friend_body->IsDestroyed());              // not from a pool: returning it destroys it
   EXPECT_EQ(PlayerStat::GetPlayerStat_ONE(), nullptr);  // friends are not registered
 }
 

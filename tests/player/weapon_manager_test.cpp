@@ -16,8 +16,8 @@
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
-#include "player_test_support.hpp"
 #include "player/weapon_manager.hpp"
+#include "player_test_support.hpp"
 #include "weapons/guns/abstract_gun.hpp"
 
 namespace zr {
@@ -67,8 +67,8 @@ class WeaponManagerTest : public ::testing::Test {
     return item ? item->ResourceName() : "none";
   }
   static Object* GunInHand(const WeaponManager& m) {
-    for (Object* child : m.GetGunTransform() ? m.GetObject()->Find("Sprites/SlotGuns")->Children()
-                                             : std::vector<Object*>{}) {
+    for (Object* child :
+         m.GetGunTransform() ? m.GetObject()->Find("Sprites/SlotGuns")->Children() : std::vector<Object*>{}) {
       if (child->ActiveSelf()) return child;
     }
     return nullptr;

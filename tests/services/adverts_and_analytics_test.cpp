@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/program_run.hpp"
+#include "../ui/panel_test_support.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "level/safe_with_money.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/data/saved_state.hpp"
@@ -16,14 +19,11 @@
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/core/log.hpp"
 #include "platform/services/consent_services.hpp"
 #include "services/app_analytics.hpp"
 #include "services/gdpr_manager.hpp"
 #include "services/trigger_analytic.hpp"
 #include "ui/panels/panel_gdpr.hpp"
-#include "../support/program_run.hpp"
-#include "../ui/panel_test_support.hpp"
 
 namespace zr {
 namespace {
@@ -263,9 +263,9 @@ TEST_F(AdvertsTest, AnOpenedSafeAndAZoneEachWriteOneAnalyticsLine) {
   safe_object->AddComponent<SpriteRenderer>();
   auto* safe = safe_object->AddComponent<SafeWithMoney>();
   GameEvents::Callback pay_out;
-  Messenger::AddListener(GameEvents::PANEL_SAFE_MONEY.name, this,
-                         std::function<void(int, GameEvents::Callback)>(
-                             [&](int, GameEvents::Callback cb) { pay_out = std::move(cb); }));
+  Messenger::AddListener(
+      GameEvents::PANEL_SAFE_MONEY.name, this,
+      std::function<void(int, GameEvents::Callback)>([&](int, GameEvents::Callback cb) { pay_out = std::move(cb); }));
   safe->OnTriggerEnter(*player_collider);
   Input::PressVirtualButton("Activate");
   test::Step(engine, 2);

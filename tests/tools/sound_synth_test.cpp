@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/program_run.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/resources.hpp"
-#include "../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -153,17 +153,18 @@ TEST_F(SoundSynthTest, RefusesMalformedRecipesNamingTheFileAndThePlace) {
 // loads as the game loads it, and sits at the common loudness.
 TEST(GameSounds, EveryNamedClipIsBuiltAndEvenlyLoud) {
   const std::vector<std::string> sounds = {
-      "step3", "expl", "puli (1)", "roar_2", "MonsterStep",
-      "shot_smg", "shot_pistol", "shot_spark", "shot_shotgun", "shot_rifle", "shot_sniper", "shot_laser_1",
-      "shot_laser_2", "shot_laser_3", "shot_rocket", "shot_cannon", "shot_acid", "shot_fan", "shot_enemy",
-      "shot_drone", "shot_turret", "hit_wall", "hit_body", "hit_spark", "rocket_expl", "cannon_expl", "swing",
-      "kick_hit", "zombie_voice_1", "zombie_voice_2", "zombie_voice_3", "zombie_death_1", "zombie_death_2",
-      "zombie_bite", "clown_scream", "zombie_roar", "boss_shoot", "miniboss_shoot", "miniboss_bite", "npc_death",
-      "saw_hit", "knife_hit", "rocket_launch", "ring_shot", "coin", "safe_money", "chest_open", "buff_pickup",
-      "energy_block", "door_close"};
-  const std::vector<std::string> music = {
-      "music_logo", "music_menu", "music_comics", "music_loadout", "music_level_a", "music_level_b",
-      "music_level_c", "music_boss", "music_miniboss", "music_congratulation"};
+      "step3",          "expl",           "puli (1)",       "roar_2",      "MonsterStep",    "shot_smg",
+      "shot_pistol",    "shot_spark",     "shot_shotgun",   "shot_rifle",  "shot_sniper",    "shot_laser_1",
+      "shot_laser_2",   "shot_laser_3",   "shot_rocket",    "shot_cannon", "shot_acid",      "shot_fan",
+      "shot_enemy",     "shot_drone",     "shot_turret",    "hit_wall",    "hit_body",       "hit_spark",
+      "rocket_expl",    "cannon_expl",    "swing",          "kick_hit",    "zombie_voice_1", "zombie_voice_2",
+      "zombie_voice_3", "zombie_death_1", "zombie_death_2", "zombie_bite", "clown_scream",   "zombie_roar",
+      "boss_shoot",     "miniboss_shoot", "miniboss_bite",  "npc_death",   "saw_hit",        "knife_hit",
+      "rocket_launch",  "ring_shot",      "coin",           "safe_money",  "chest_open",     "buff_pickup",
+      "energy_block",   "door_close"};
+  const std::vector<std::string> music = {"music_logo",     "music_menu",          "music_comics",  "music_loadout",
+                                          "music_level_a",  "music_level_b",       "music_level_c", "music_boss",
+                                          "music_miniboss", "music_congratulation"};
   Engine engine;
   for (const std::string& name : sounds) {
     SCOPED_TRACE(name);

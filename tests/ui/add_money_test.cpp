@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "foundations/saved_game.hpp"
+#include "menu_scene_support.hpp"
 #include "services/ads_manager.hpp"
 #include "services/local_advert_screen.hpp"
 #include "services/local_rewarded_ad_network.hpp"
-#include "menu_scene_support.hpp"
 
 namespace zr {
 namespace {
@@ -13,7 +13,9 @@ const std::string kCanvas = "SelectCharacter/Canvas/";
 
 class AddMoneyTest : public test::ShippedScenes {
  protected:
-  bool AdButtonLive() { return Part<Button>(kCanvas + "PanelAddMoney/Panel/PanelAdMoney/ButtonAdMoney")->Interactable(); }
+  bool AdButtonLive() {
+    return Part<Button>(kCanvas + "PanelAddMoney/Panel/PanelAdMoney/ButtonAdMoney")->Interactable();
+  }
 };
 
 TEST_F(AddMoneyTest, TheOfferIsLiveWhileAVideoIsLoadedAndAWatchedVideoPaysExactly200) {

@@ -9,18 +9,18 @@
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
 #include "level/next_load_scene.hpp"
+#include "menu_scene_support.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/load_context.hpp"
-#include "player/weapon_manager.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/ui/image.hpp"
+#include "player/weapon_manager.hpp"
 #include "ui/shop/number_format.hpp"
 #include "ui/shop/panel_buy_dialog.hpp"
 #include "ui/shop/panel_select_player_2.hpp"
 #include "ui/shop/panel_shop_player_1.hpp"
 #include "ui/shop/panel_shop_weapons_player_1.hpp"
 #include "ui/shop/shop_wallet.hpp"
-#include "menu_scene_support.hpp"
 
 namespace zr {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(LoadoutTest, OneUpgradeRaisesHealthArmourAndSpeedAtTheHealthPriceAndStops
   Confirm();
   EXPECT_EQ(SavedGame::Money(), 100000 - price);  // paid once for two taps
   EXPECT_EQ(TextAt(kCanvas + "PanelMoney/TextCurrMoney"), std::to_string(100000 - price));
-  for (const char* key : {"VUZAVbuyhealth", "VUZAVbuyarmor", "VUZAVbuyspeed"}) EXPECT_EQ(SavedState::GetInt(key), 1) << key;
+  for (const char* key : {"VUZAVbuyhealth", "VUZAVbuyarmor", "VUZAVbuyspeed"})
+    EXPECT_EQ(SavedState::GetInt(key), 1) << key;
   EXPECT_EQ(TextAt(kShop + "Panel/PanelStats/TextArmor"), NumberFormat::OneDecimal(body->Arrmor()));
 
   for (int level = 2; level <= 7; ++level) Shop()->BuyLevelPlayer();
@@ -165,9 +166,17 @@ TEST(WeaponUpgradeTest, EachLevelLiftsItsRowAndMeleeWeaponsOnlyTheirDamage) {
   };
   const Case cases[] = {
       {"ranged 1 to 2", 1, false, {{"level", 2}, {"damage", 1}, {"fire_rate", 1}, {"critical", 2}}},
-      {"ranged 7 to 8", 7, false,
-       {{"level", 8}, {"damage", 7}, {"fire_rate", 3}, {"critical", 9}, {"clip_size", 3}, {"accuracy", 6},
-        {"pierce_armor", 6}, {"reload_speed", 4}}},
+      {"ranged 7 to 8",
+       7,
+       false,
+       {{"level", 8},
+        {"damage", 7},
+        {"fire_rate", 3},
+        {"critical", 9},
+        {"clip_size", 3},
+        {"accuracy", 6},
+        {"pierce_armor", 6},
+        {"reload_speed", 4}}},
       {"melee 3 to 4", 3, true, {{"level", 4}, {"damage", 3}}},
   };
   for (const Case& c : cases) {
@@ -271,8 +280,8 @@ TEST(NumberFormatTest, PricesAndDamageUseTheShopPatterns) {
     const char* whole;
     const char* one_decimal;
   };
-  const Case cases[] = {{0, "0", ""}, {2, "2", "2"}, {2.5, "3", "2.5"}, {3.5, "4", "3.5"},
-                        {0.5, "1", ".5"}, {13.8, "14", "13.8"}, {2.04, "2", "2"}, {-1.5, "-2", "-1.5"}};
+  const Case cases[] = {{0, "0", ""},     {2, "2", "2"},        {2.5, "3", "2.5"}, {3.5, "4", "3.5"},
+                        {0.5, "1", ".5"}, {13.8, "14", "13.8"}, {2.04, "2", "2"},  {-1.5, "-2", "-1.5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(NumberFormat::Whole(c.value), c.whole) << c.value;
     EXPECT_EQ(NumberFormat::OneDecimal(c.value), c.one_decimal) << c.value;

@@ -19,7 +19,8 @@ nlohmann::json RunGame(std::vector<std::string> args) {
 }
 
 TEST(MenuRoute, AFreshStartWalksThroughTheMenuTheComicAndTheLoadoutIntoTheFirstLevel) {
-  const nlohmann::json dump = RunGame({"--seconds", "17", "--input", std::string(ZR_FIXTURE_DIR) + "/menu_to_level_1_input.json"});
+  const nlohmann::json dump =
+      RunGame({"--seconds", "17", "--input", std::string(ZR_FIXTURE_DIR) + "/menu_to_level_1_input.json"});
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"], "level_1");
   const nlohmann::json& saved = dump["saved_state"];
@@ -35,8 +36,8 @@ TEST(MenuRoute, AFreshStartWalksThroughTheMenuTheComicAndTheLoadoutIntoTheFirstL
 }
 
 TEST(MenuRoute, ACharacterBoughtInTheLoadoutCostsItsPriceAndPlaysTheNextLevel) {
-  const nlohmann::json dump = RunGame({"--scene", "SelectCharacter", "--pref", "MONEY=5000", "--seconds", "8", "--input",
-                                       std::string(ZR_FIXTURE_DIR) + "/loadout_buy_input.json"});
+  const nlohmann::json dump = RunGame({"--scene", "SelectCharacter", "--pref", "MONEY=5000", "--seconds", "8",
+                                       "--input", std::string(ZR_FIXTURE_DIR) + "/loadout_buy_input.json"});
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"], "level_1");
   EXPECT_EQ(dump["saved_state"]["MONEY"], 3500);

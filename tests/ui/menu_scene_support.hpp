@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -11,7 +12,6 @@
 #include "platform/data/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr::test {
 

@@ -8,6 +8,7 @@
 #include "foundations/saved_game.hpp"
 #include "level/next_load_scene.hpp"
 #include "localisation/language_game.hpp"
+#include "menu_scene_support.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/saved_state.hpp"
@@ -19,7 +20,6 @@
 #include "ui/menu/panel_select_level_local_multiplayer.hpp"
 #include "ui/menu/panel_world.hpp"
 #include "ui/menu/panel_world_local_multi_player.hpp"
-#include "menu_scene_support.hpp"
 
 namespace zr {
 namespace {
@@ -34,7 +34,8 @@ class MenuTest : public test::ShippedScenes {
     Seconds(1.2f);
     Click(kCanvas + "PanelMainMenu/Panel/ButtonSelectLevel");
     Seconds(0.5f);
-    Click(kCanvas + (two_players ? "PanelSelectPlayerMode/Panel/ButtonPlayer_2" : "PanelSelectPlayerMode/Panel/ButtonPlayer_1"));
+    Click(kCanvas +
+          (two_players ? "PanelSelectPlayerMode/Panel/ButtonPlayer_2" : "PanelSelectPlayerMode/Panel/ButtonPlayer_1"));
     Seconds(0.8f);
   }
   std::string Level(int n) { return kCanvas + "PanelSelectLevel/World_1/PanelLevelButtons/Level_" + std::to_string(n); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -15,7 +16,6 @@
 #include "services/ads_manager.hpp"
 #include "services/local_advert_screen.hpp"
 #include "services/local_rewarded_ad_network.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr::test {
 

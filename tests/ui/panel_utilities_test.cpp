@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/input/input.hpp"
@@ -11,7 +12,6 @@
 #include "ui/panels/button_activate_animation.hpp"
 #include "ui/panels/fps_script.hpp"
 #include "ui/panels/text_blink.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

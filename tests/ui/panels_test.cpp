@@ -5,6 +5,7 @@
 
 #include "foundations/constants.hpp"
 #include "foundations/weapon_item.hpp"
+#include "panel_test_support.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -21,7 +22,6 @@
 #include "ui/panels/panel_safe_money.hpp"
 #include "ui/panels/panel_watch_ad.hpp"
 #include "ui/panels/panel_weapon_take_ok.hpp"
-#include "panel_test_support.hpp"
 
 namespace zr {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/hud/super_weapon_activate.hpp"
 #include "../support/program_run.hpp"
+#include "player/hud/super_weapon_activate.hpp"
 #include "super_weapon_cast.hpp"
 
 namespace zr {
@@ -29,8 +29,7 @@ nlohmann::json PlayArena(const std::string& character, double seconds) {
                             R"({"t":11.15,"touch":{"id":0,"phase":"moved","x":300,"y":530}},)" +
                             R"({"t":12.3,"touch":{"id":0,"phase":"ended","x":300,"y":530}}])";
   return RunForDump(dir, {"--headless", "--scene", "arena", "--touch", "--seconds", std::to_string(seconds), "--pref",
-                          "CHARACTER_SELECTED=" + character, "--input", dir.Write("input.json", input), "--seed",
-                          "5"});
+                          "CHARACTER_SELECTED=" + character, "--input", dir.Write("input.json", input), "--seed", "5"});
 }
 
 TEST(ArenaSuperWeapons, EveryCharacterReleasesItsOwnSuperWeaponAndTheMeterFillsAgainByFighting) {

@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "../enemies/zombie_world.hpp"
+#include "enemies/ai/ai_zombie.hpp"
+#include "enemies/ai/ai_zombie_random_behaviour.hpp"
 #include "enemies/enemy_stat.hpp"
 #include "enemies/path/way_point.hpp"
 #include "foundations/game_events.hpp"
@@ -14,14 +17,11 @@
 #include "platform/data/simple_pool.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "enemies/ai/ai_zombie.hpp"
-#include "enemies/ai/ai_zombie_random_behaviour.hpp"
 #include "player/player_stat.hpp"
 #include "weapons/hazards/barrel_explosion.hpp"
 #include "weapons/hazards/do_not_shoot.hpp"
 #include "weapons/hazards/mine.hpp"
 #include "weapons/hazards/saw_move.hpp"
-#include "../enemies/zombie_world.hpp"
 
 namespace zr {
 namespace {
@@ -33,7 +33,8 @@ class Hazards : public ZombieYard {
  protected:
   void SetUp() override {
     ZombieYard::SetUp();
-    Messenger::AddListener(GameEvents::SHAKE.name, this, std::function<void(float, float)>([this](float, float) { ++shakes; }));
+    Messenger::AddListener(GameEvents::SHAKE.name, this,
+                           std::function<void(float, float)>([this](float, float) { ++shakes; }));
   }
   void TearDown() override {
     Messenger::RemoveListener<float, float>(GameEvents::SHAKE.name, this);

@@ -57,7 +57,8 @@ class ProjectileTest : public ::testing::Test {
     Random::Seed(7);
     packet.SetDamage(10);
     packet.SetObjectDamage(Constants::ObjectDamage::ENEMY);
-    Messenger::AddListener(GameEvents::SHAKE.name, this, std::function<void(float, float)>([this](float, float) { ++shakes; }));
+    Messenger::AddListener(GameEvents::SHAKE.name, this,
+                           std::function<void(float, float)>([this](float, float) { ++shakes; }));
   }
   ~ProjectileTest() override { Messenger::RemoveListener<float, float>(GameEvents::SHAKE.name, this); }
 

@@ -1,11 +1,11 @@
 // The super weapons that act around the player: orbiting knives and the healing wave.
 #include <gtest/gtest.h>
 
+#include "../support/game_test_helpers.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
 #include "super_weapon_world.hpp"
-#include "../support/game_test_helpers.hpp"
 
 namespace zr {
 namespace {

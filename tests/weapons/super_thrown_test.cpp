@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "../support/game_test_helpers.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
 #include "super_weapon_world.hpp"
-#include "../support/game_test_helpers.hpp"
 #include "weapons/super/circle_bullet_manager.hpp"
 #include "weapons/super/grenade_manager.hpp"
 #include "weapons/super/super_grenade.hpp"

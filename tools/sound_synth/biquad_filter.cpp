@@ -15,12 +15,8 @@ void BiquadFilter::SetCutoff(double cutoff_hz, double sample_rate) {
   const double a0 = 1.0 + alpha;
   double b0 = 0, b1 = 0, b2 = 0;
   switch (m_type) {
-    case FilterType::LowPass:
-      b0 = (1.0 - cw) / 2.0, b1 = 1.0 - cw, b2 = (1.0 - cw) / 2.0;
-      break;
-    case FilterType::HighPass:
-      b0 = (1.0 + cw) / 2.0, b1 = -(1.0 + cw), b2 = (1.0 + cw) / 2.0;
-      break;
+    case FilterType::LowPass: b0 = (1.0 - cw) / 2.0, b1 = 1.0 - cw, b2 = (1.0 - cw) / 2.0; break;
+    case FilterType::HighPass: b0 = (1.0 + cw) / 2.0, b1 = -(1.0 + cw), b2 = (1.0 + cw) / 2.0; break;
     case FilterType::BandPass:  // peak gain 1 at the centre
       b0 = alpha, b1 = 0.0, b2 = -alpha;
       break;

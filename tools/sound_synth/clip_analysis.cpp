@@ -73,8 +73,9 @@ ClipAnalysis ClipAnalysis::Of(const MonoClip& clip) {
 
 std::string ClipAnalysis::ToString() const {
   char line[200];
-  std::snprintf(line, sizeof line, "length %6.3f s  peak %6.1f dBFS  rms %6.1f dBFS  dominant %6.0f Hz  clipped %d  seam %.3f",
-                seconds, peak_db, rms_db, dominant_hz, clipped_samples, seam);
+  std::snprintf(line, sizeof line,
+                "length %6.3f s  peak %6.1f dBFS  rms %6.1f dBFS  dominant %6.0f Hz  clipped %d  seam %.3f", seconds,
+                peak_db, rms_db, dominant_hz, clipped_samples, seam);
   return line;
 }
 

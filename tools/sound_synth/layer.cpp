@@ -121,15 +121,9 @@ std::vector<float> Layer::Render(int sample_rate, double gate, double pitch_rati
 
     double v = 0.0;
     switch (m_wave) {
-      case Wave::Sine:
-        v = std::sin(kTwoPi * phase);
-        break;
-      case Wave::Triangle:
-        v = 1.0 - 4.0 * std::abs(phase - 0.5);
-        break;
-      case Wave::Saw:
-        v = 2.0 * phase - 1.0 - PolyBlep(phase, step);
-        break;
+      case Wave::Sine: v = std::sin(kTwoPi * phase); break;
+      case Wave::Triangle: v = 1.0 - 4.0 * std::abs(phase - 0.5); break;
+      case Wave::Saw: v = 2.0 * phase - 1.0 - PolyBlep(phase, step); break;
       case Wave::Square: {
         v = phase < m_duty ? 1.0 : -1.0;
         v += PolyBlep(phase, step);

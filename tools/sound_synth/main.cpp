@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
       const auto recipe = ReadRecipe(file);
       if (check) continue;
       const MonoClip clip = std::visit([](const auto& r) { return r.Render(); }, recipe);
-      const fs::path target = output.empty() ? fs::path(out_dir) / fs::path(file).stem().concat(".wav") : fs::path(output);
+      const fs::path target =
+          output.empty() ? fs::path(out_dir) / fs::path(file).stem().concat(".wav") : fs::path(output);
       if (target.has_parent_path()) fs::create_directories(target.parent_path());
       clip.WriteWav(target.string());
     } catch (const std::exception& e) {

@@ -16,8 +16,10 @@ bool NoteFrequency(const std::string& name, double& hz) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return false;
   int semitone = kSemitones[name[0] - 'A'];
   std::size_t i = 1;
-  if (name[i] == '#') semitone += 1, ++i;
-  else if (name[i] == 'b') semitone -= 1, ++i;
+  if (name[i] == '#')
+    semitone += 1, ++i;
+  else if (name[i] == 'b')
+    semitone -= 1, ++i;
   if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return false;
   const int midi = 12 * (name[i] - '0' + 1) + semitone;
   hz = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -88,8 +90,8 @@ MusicRecipe::Track MusicRecipe::ParseTrack(const RecipeNode& node, int steps_per
 }
 
 MusicRecipe MusicRecipe::Parse(const RecipeNode& root) {
-  root.ExpectObject({"comment", "sample_rate", "seed", "bpm", "steps_per_bar", "bars", "peak_db", "instruments",
-                     "tracks"});
+  root.ExpectObject(
+      {"comment", "sample_rate", "seed", "bpm", "steps_per_bar", "bars", "peak_db", "instruments", "tracks"});
   MusicRecipe recipe;
   recipe.m_sample_rate = ParseSampleRate(root);
   recipe.m_seed = static_cast<std::uint64_t>(root.NumberIn("seed", 1, 0, 4294967295.0));

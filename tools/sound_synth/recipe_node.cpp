@@ -51,9 +51,7 @@ double RecipeNode::Number() const {
 
 double RecipeNode::Number(const std::string& key) const { return Child(key).Number(); }
 
-double RecipeNode::Number(const std::string& key, double fallback) const {
-  return Has(key) ? Number(key) : fallback;
-}
+double RecipeNode::Number(const std::string& key, double fallback) const { return Has(key) ? Number(key) : fallback; }
 
 double RecipeNode::NumberIn(const std::string& key, double fallback, double low, double high) const {
   if (!Has(key)) return fallback;

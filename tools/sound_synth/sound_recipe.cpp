@@ -26,7 +26,8 @@ MonoClip SoundRecipe::Render() const {
   clip.sample_rate = m_sample_rate;
   for (std::size_t i = 0; i < m_layers.size(); ++i) {
     const Layer& layer = m_layers[i];
-    const std::vector<float> voice = layer.Render(m_sample_rate, *layer.Duration(), 1.0, NoiseGenerator::Mix(m_seed, i));
+    const std::vector<float> voice =
+        layer.Render(m_sample_rate, *layer.Duration(), 1.0, NoiseGenerator::Mix(m_seed, i));
     const auto offset = static_cast<std::size_t>(std::lround(layer.Start() * m_sample_rate));
     if (clip.samples.size() < offset + voice.size()) clip.samples.resize(offset + voice.size());
     for (std::size_t s = 0; s < voice.size(); ++s) clip.samples[offset + s] += voice[s];

@@ -101,7 +101,8 @@ void AIZombie::OnDisable() {
     stat->OnDamage.Remove(this, &AIZombie::OnDamage);
     stat->OnDestroyEnemy.Remove(this, &AIZombie::OnDestroyEnemy);
   }
-  if (AbstractAIAttackPlayer* attack = m_attack_player.Get()) attack->OnFindPlayer.Remove(this, &AIZombie::OnFindPlayer);
+  if (AbstractAIAttackPlayer* attack = m_attack_player.Get())
+    attack->OnFindPlayer.Remove(this, &AIZombie::OnFindPlayer);
 }
 
 void AIZombie::OnUpdate() {

@@ -52,8 +52,8 @@ void AIZombieRandomBehaviour::TryRandomPoint() {
                                                Random::Range(-m_radius_find_point, m_radius_find_point)};
   const Vector2 to_candidate = candidate - position;
   const int default_mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetDefault());
-  for (const RaycastHit2D& hit :
-       Physics2D::CircleCastAll(position, m_radius, to_candidate.Normalized(), to_candidate.Magnitude(), default_mask)) {
+  for (const RaycastHit2D& hit : Physics2D::CircleCastAll(position, m_radius, to_candidate.Normalized(),
+                                                          to_candidate.Magnitude(), default_mask)) {
     if (!hit.is_trigger) return;  // a wall in the way: try again at the next tick
   }
   m_destionation = {candidate.x, candidate.y, 0.0f};

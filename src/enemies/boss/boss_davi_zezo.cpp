@@ -56,14 +56,10 @@ void BossDaviZezo::Describe(Fields<BossDaviZezo>& f) {
 BossDaviZezo::BossState BossDaviZezo::CyclePhase(int number) {
   switch (number) {
     case 0:
-    case 2:
-      return BossState::KICK_PLAYER;
-    case 1:
-      return BossState::SHOOT_CIRCLE;
-    case 3:
-      return BossState::SHOOT_RANDOM;
-    default:
-      return BossState::CALL_ENEMY;
+    case 2: return BossState::KICK_PLAYER;
+    case 1: return BossState::SHOOT_CIRCLE;
+    case 3: return BossState::SHOOT_RANDOM;
+    default: return BossState::CALL_ENEMY;
   }
 }
 
@@ -160,11 +156,8 @@ void BossDaviZezo::OnUpdate() {
     case BossState::KICK_PLAYER:
     case BossState::SHOOT_CIRCLE:
     case BossState::SHOOT_RANDOM:
-    case BossState::CALL_ENEMY:
-      StartPhase(m_curr_state);
-      break;
-    default:
-      break;
+    case BossState::CALL_ENEMY: StartPhase(m_curr_state); break;
+    default: break;
   }
 }
 
@@ -172,21 +165,11 @@ void BossDaviZezo::StartPhase(BossState phase) {
   StopAllRoutines();
   m_curr_state = BossState::IDLE;
   switch (phase) {
-    case BossState::RANDOM_MOVE:
-      StartRoutine(RandomMove());
-      break;
-    case BossState::KICK_PLAYER:
-      StartRoutine(KickPlayer());
-      break;
-    case BossState::SHOOT_CIRCLE:
-      StartRoutine(ShootVolleys(kRingInterval, true));
-      break;
-    case BossState::SHOOT_RANDOM:
-      StartRoutine(ShootVolleys(kSprayInterval, false));
-      break;
-    default:
-      StartRoutine(CallEnemys());
-      break;
+    case BossState::RANDOM_MOVE: StartRoutine(RandomMove()); break;
+    case BossState::KICK_PLAYER: StartRoutine(KickPlayer()); break;
+    case BossState::SHOOT_CIRCLE: StartRoutine(ShootVolleys(kRingInterval, true)); break;
+    case BossState::SHOOT_RANDOM: StartRoutine(ShootVolleys(kSprayInterval, false)); break;
+    default: StartRoutine(CallEnemys()); break;
   }
 }
 
@@ -241,7 +224,8 @@ void BossDaviZezo::CallEnemy() {
     Messenger::Broadcast(GameEvents::BOSS1_ROAR, percent);
   }
   if (m_sound_big_kick.empty()) return;
-  if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_big_kick, Random::Range(0.5f, 1.0f));
+  if (SoundManager* sounds = SoundManager::Get())
+    sounds->PlaySoundOneShoot(m_sound_big_kick, Random::Range(0.5f, 1.0f));
 }
 
 void BossDaviZezo::OnFindPlayer() {

@@ -142,7 +142,8 @@ bool SimpleSolderShooter::IsShotClear(Vector2 target_point) const {
   const Vector2 from = GetTransform().Position().XY();
   const Vector2 to_target = target_point - from;
   const int wall_mask = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetBulletCollider());
-  for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, to_target.Normalized(), to_target.Magnitude(), wall_mask)) {
+  for (const RaycastHit2D& hit :
+       Physics2D::RaycastAll(from, to_target.Normalized(), to_target.Magnitude(), wall_mask)) {
     if (!hit.is_trigger) return false;
   }
   return true;

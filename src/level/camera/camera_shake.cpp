@@ -53,8 +53,14 @@ void CameraShake::OnUpdate() {
     case ShakeMode::OnlyX: p.x += offset.x; break;
     case ShakeMode::OnlyY: p.y += offset.y; break;
     case ShakeMode::OnlyZ: p.z += offset.z; break;
-    case ShakeMode::XY: p.x += offset.x; p.y += offset.y; break;
-    case ShakeMode::XZ: p.x += offset.x; p.z += offset.z; break;
+    case ShakeMode::XY:
+      p.x += offset.x;
+      p.y += offset.y;
+      break;
+    case ShakeMode::XZ:
+      p.x += offset.x;
+      p.z += offset.z;
+      break;
     case ShakeMode::XYZ: p = p + offset; break;
     default: break;
   }

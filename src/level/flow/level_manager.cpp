@@ -157,7 +157,8 @@ void LevelManager::LayOutScreen() {
   Button* hidden = mobile ? m_button_pause_two_players_pc.Get() : m_button_pause_two_players_mobile.Get();
   if (!mobile) {
     for (PanelRespawnPlayer* panel : {m_panel_respawn_player_one.Get(), m_panel_respawn_player_two.Get()}) {
-      if (Object* slide = panel ? panel->GetObject()->Find("Panel") : nullptr) slide->GetTransform().SetLocalEulerAngles({});
+      if (Object* slide = panel ? panel->GetObject()->Find("Panel") : nullptr)
+        slide->GetTransform().SetLocalEulerAngles({});
     }
   }
   if (shown) {
@@ -243,7 +244,8 @@ void LevelManager::DestroyPlayer(TypePlayer type_player) {
   if (m_is_next_level) return;
   if (Constants::IS_TWO_PLAYER) {
     if (m_is_dead_player_1 != m_is_dead_player_2) {
-      PanelRespawnPlayer* panel = m_is_dead_player_1 ? m_panel_respawn_player_one.Get() : m_panel_respawn_player_two.Get();
+      PanelRespawnPlayer* panel =
+          m_is_dead_player_1 ? m_panel_respawn_player_one.Get() : m_panel_respawn_player_two.Get();
       if (panel) panel->Show(nullptr);
       return;
     }
@@ -308,7 +310,8 @@ Routine LevelManager::LevelComplete() {
   if (SavedGame::ProgressLevel() == level) {
     SavedGame::SetProgressLevel(level + 1);
     // Written at once: a game killed on the way to the next scene keeps the win.
-    if (SavedState::Store().IsOpen() && !SavedState::Flush()) Log::Error("LevelManager: the progress could not be saved");
+    if (SavedState::Store().IsOpen() && !SavedState::Flush())
+      Log::Error("LevelManager: the progress could not be saved");
   }
   co_await Wait(kBeforeFadeOut);
   auto next = [level] {

@@ -27,7 +27,8 @@ void ManagerTextRender::OnCreate() {
     return;
   }
   SimplePool::Preload(m_text, kPreloadTexts, CanvasObject());
-  if (const Object* bubble = Resources::LoadTemplate(kSimpleMonolog)) m_text_monolog = bubble->GetComponent<SimpleMonolog>();
+  if (const Object* bubble = Resources::LoadTemplate(kSimpleMonolog))
+    m_text_monolog = bubble->GetComponent<SimpleMonolog>();
 }
 
 Object* ManagerTextRender::CanvasObject() const { return m_canvas ? m_canvas->GetObject() : GetObject(); }
@@ -79,8 +80,8 @@ void ManagerTextRender::Monolog(SimpleMonolog::Param param) {
   if (!speaker || !m_text || !m_text_monolog) return;
   SimpleMonolog* bubble = BubbleOf(speaker);
   if (!bubble) {
-    Object* copy = Instantiate(*m_text_monolog->GetObject(), GetTransform().Position(), GetTransform().Rotation(),
-                               CanvasObject());
+    Object* copy =
+        Instantiate(*m_text_monolog->GetObject(), GetTransform().Position(), GetTransform().Rotation(), CanvasObject());
     bubble = copy ? copy->GetComponent<SimpleMonolog>() : nullptr;
     if (!bubble) return;
     m_monologs.push_back({Ref<Object>(speaker), Ref<SimpleMonolog>(bubble)});
@@ -97,7 +98,8 @@ void ManagerTextRender::ShowNamePlayer(Object* target, std::string name, bool is
   if (!tag) {
     const Object* tmpl = Resources::LoadTemplate(kTextNamePlayer);
     if (!tmpl) return;
-    Object* copy = Instantiate(*tmpl, target->GetTransform().Position(), target->GetTransform().Rotation(), CanvasObject());
+    Object* copy =
+        Instantiate(*tmpl, target->GetTransform().Position(), target->GetTransform().Rotation(), CanvasObject());
     tag = copy ? copy->GetComponent<TextnamePlayer>() : nullptr;
     if (!tag) return;
     m_players.push_back({Ref<Object>(target), Ref<TextnamePlayer>(tag)});
@@ -106,7 +108,8 @@ void ManagerTextRender::ShowNamePlayer(Object* target, std::string name, bool is
 }
 
 void ManagerTextRender::DeleteNamePlayer(Object* target) {
-  auto it = std::find_if(m_players.begin(), m_players.end(), [&](const NameTag& n) { return n.target.Get() == target; });
+  auto it =
+      std::find_if(m_players.begin(), m_players.end(), [&](const NameTag& n) { return n.target.Get() == target; });
   if (it == m_players.end()) return;
   if (TextnamePlayer* tag = it->tag.Get()) Engine::Current().Destroy(tag->GetObject());
   m_players.erase(it);

@@ -76,7 +76,9 @@ bool AnimationTrack::Read(const nlohmann::json& j, LoadContext& ctx) {
     }
   }
   if (m_property == Property::Sprite || m_property == Property::Active) m_step = true;
-  m_components = m_property == Property::Color ? 4 : (m_property == Property::Rotation || m_property == Property::Alpha) ? 1 : 0;
+  m_components = m_property == Property::Color                                         ? 4
+                 : (m_property == Property::Rotation || m_property == Property::Alpha) ? 1
+                                                                                       : 0;
 
   JsonPathStep keys_step(ctx, "keys");
   if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty()) {
@@ -165,8 +167,7 @@ bool AnimationTrack::ReadKey(const nlohmann::json& j, Key& key, LoadContext& ctx
 
 void AnimationTrack::Sample(float time, const Key*& a, const Key*& b, float& t) const {
   // The last key at or before `time`.
-  auto after = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                [](float x, const Key& k) { return x < k.time; });
+  auto after = std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float x, const Key& k) { return x < k.time; });
   if (after == m_keys.begin()) {
     a = b = &m_keys.front();
     t = 0.0f;
@@ -216,8 +217,7 @@ void AnimationTrack::Apply(float time, Object& target) const {
       return;
     case Property::Color:
     case Property::Alpha:
-    case Property::Sprite:
-      break;
+    case Property::Sprite: break;
   }
   auto* renderer = target.GetComponent<SpriteRenderer>();
   if (!renderer) return;

@@ -127,8 +127,7 @@ void Animator::WritePose() {
     if (!target || target->IsDestroyed()) continue;
     tracks[i].Apply(clip_time, *target);
     // Switching objects on or off runs their hooks, which may stop this animator.
-    if (tracks[i].GetProperty() == AnimationTrack::Property::Active &&
-        (entry != m_entry || !IsActiveAndEnabled())) {
+    if (tracks[i].GetProperty() == AnimationTrack::Property::Active && (entry != m_entry || !IsActiveAndEnabled())) {
       return;
     }
   }

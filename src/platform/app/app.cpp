@@ -102,7 +102,8 @@ SceneBuilder MakeSceneBuilder(const std::string& scene_file) {
 // What the window would show, drawn by SDL's software renderer into memory: a
 // headless run's screenshot.
 bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::string& file) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   bool ok = false;
   if (renderer) {
@@ -168,8 +169,8 @@ int RunApp(int argc, char** argv) {
   Application::SetAutoplayPlayers(cl.autoplay ? cl.autoplay_players : 0);
   Application::SetTwoPlayersRequested(cl.two_players || autoplay_two);
   Application::SetRequestedControlScheme(cl.desktop || cl.autoplay ? Application::ControlScheme::Desktop
-                                         : cl.touch ? Application::ControlScheme::Touch
-                                                    : Application::ControlScheme::Automatic);
+                                         : cl.touch                ? Application::ControlScheme::Touch
+                                                                   : Application::ControlScheme::Automatic);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -218,9 +219,9 @@ int RunApp(int argc, char** argv) {
   InputModule& input = engine.Module<InputModule>();
   RenderModule& render = engine.Module<RenderModule>();
   engine.Module<UiModule>();
-  const bool touch_run = Application::RequestedControlScheme() == Application::ControlScheme::Touch ||
-                         (Application::RequestedControlScheme() == Application::ControlScheme::Automatic &&
-                          Application::HasTouchScreen());
+  const bool touch_run =
+      Application::RequestedControlScheme() == Application::ControlScheme::Touch ||
+      (Application::RequestedControlScheme() == Application::ControlScheme::Automatic && Application::HasTouchScreen());
   input.SetMouseEmulatesTouch(touch_run && !Application::HasTouchScreen());
   std::optional<SdlInputBackend> input_backend;
   if (window) {

@@ -13,7 +13,8 @@ double FramePacer::NextFrame(int target_frame_rate) {
     return kHeadlessFrameTime;
   }
   if (target_frame_rate > 0) {
-    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target_frame_rate));
+    const auto frame =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target_frame_rate));
     const auto due = m_last + frame;
     if (clock::now() < due) std::this_thread::sleep_until(due);
   }

@@ -97,8 +97,8 @@ bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std
     const nlohmann::json& m = j["mouse"];
     if (!AllowedKeys(j, {"t", "mouse"}) || !m.is_object() || !AllowedKeys(m, {"x", "y", "button", "down"}) ||
         !m.contains("x") || !IsCoordinate(m["x"]) || !m.contains("y") || !IsCoordinate(m["y"]) ||
-        (m.contains("button") && !IsSmallInt(m["button"])) ||
-        (m.contains("down") && !m["down"].is_boolean()) || (m.contains("button") != m.contains("down"))) {
+        (m.contains("button") && !IsSmallInt(m["button"])) || (m.contains("down") && !m["down"].is_boolean()) ||
+        (m.contains("button") != m.contains("down"))) {
       return Fail(error, i, "a mouse event is {\"t\", \"mouse\": {\"x\", \"y\"[, \"button\": int, \"down\": bool]}}");
     }
     e.kind = ScriptedInputEvent::Kind::Mouse;

@@ -81,8 +81,13 @@ nlohmann::json StateDump::Build() const {
   // The sounds started lately, so a headless run shows what the player would have heard.
   nlohmann::json sounds = nlohmann::json::array();
   for (const PlayRecord& r : engine.Module<AudioSystem>().PlayLog()) {
-    sounds.push_back({{"clip", r.clip}, {"pitch", DumpFloat(r.pitch)}, {"volume", DumpFloat(r.volume)},
-                      {"group", r.group}, {"time", r.time}, {"muted", r.muted}, {"one_shot", r.one_shot}});
+    sounds.push_back({{"clip", r.clip},
+                      {"pitch", DumpFloat(r.pitch)},
+                      {"volume", DumpFloat(r.volume)},
+                      {"group", r.group},
+                      {"time", r.time},
+                      {"muted", r.muted},
+                      {"one_shot", r.one_shot}});
   }
   return {{"scene", engine.ActiveScene().Name()},
           {"frame", Time::FrameCount()},

@@ -19,9 +19,7 @@ struct AudioClipCache : EngineModule {
   std::set<std::string, std::less<>> missing;
 };
 
-std::int16_t ToSample(float v) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-}
+std::int16_t ToSample(float v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
 
 }  // namespace
 

@@ -121,8 +121,7 @@ bool AudioSystem::MakeRoom() {
 }
 
 bool AudioSystem::StealOldest() {
-  auto oldest = std::find_if(m_voices.begin(), m_voices.end(),
-                             [this](const Voice& v) { return !SettingsOf(v).loop; });
+  auto oldest = std::find_if(m_voices.begin(), m_voices.end(), [this](const Voice& v) { return !SettingsOf(v).loop; });
   if (oldest == m_voices.end()) return false;
   m_backend->Stop(oldest->backend);
   m_voices.erase(oldest);

@@ -56,8 +56,9 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sample_rate, int 
     return nullptr;
   }
   std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(device, true));
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, sample_rate, ALC_MONO_SOURCES, max_voices, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY, sample_rate,
+                               ALC_MONO_SOURCES,         max_voices,    0};
   if (!backend->MakeContext(attributes, max_voices)) return nullptr;
   return backend;
 }

@@ -71,7 +71,10 @@ DumpValue ToDumpValue(const T& v) {
     if (!v) return {nullptr};
     if constexpr (requires { v->Path(); }) {
       return {std::string(v->Path())};
-    } else if constexpr (requires { v->GetObject(); v->ClassName(); }) {
+    } else if constexpr (requires {
+                           v->GetObject();
+                           v->ClassName();
+                         }) {
       return {DumpValue::ComponentName{v->GetObject() ? v->GetObject()->Path() : "", v->ClassName()}};
     } else if constexpr (requires { v->DumpName(); }) {
       return {std::string(v->DumpName())};

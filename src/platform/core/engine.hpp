@@ -71,8 +71,7 @@ class Engine {
   Object* CreateObject(std::string name, Object* parent = nullptr);
   // Puts a detached tree into the open scene (or under `parent`) and activates it
   // there; `place` runs first, so OnEnable sees the final pose.
-  Object* Adopt(std::unique_ptr<Object> tree, Object* parent = nullptr,
-                const std::function<void(Object&)>& place = {});
+  Object* Adopt(std::unique_ptr<Object> tree, Object* parent = nullptr, const std::function<void(Object&)>& place = {});
   // Deferred to the end of the frame; contacts stop at once.
   void Destroy(Object* object);
   void Destroy(Component* component);

@@ -21,8 +21,8 @@ class MulticastEvent {
     for (const auto& x : m_entries) {
       if (x->id.SameHandler(id)) return;
     }
-    m_entries.push_back(std::make_shared<Entry>(
-        Entry{std::move(id), [owner, handler](Args... a) { (owner->*handler)(a...); }}));
+    m_entries.push_back(
+        std::make_shared<Entry>(Entry{std::move(id), [owner, handler](Args... a) { (owner->*handler)(a...); }}));
   }
   template <class T, class R, class... P>
   void Remove(T* owner, R (T::*handler)(P...)) {

@@ -111,13 +111,9 @@ void RoutineScheduler::Resume(double game_dt, double real_dt) {
         e.elapsed += real_dt;
         due = e.elapsed + kTimeEpsilon >= w.seconds;
         break;
-      case RoutineWait::Kind::Routine:
-        due = !IsRunning(RoutineHandle{w.routine_id});
-        break;
+      case RoutineWait::Kind::Routine: due = !IsRunning(RoutineHandle{w.routine_id}); break;
       case RoutineWait::Kind::NextFrame:
-      case RoutineWait::Kind::None:
-        due = true;
-        break;
+      case RoutineWait::Kind::None: due = true; break;
     }
     if (due) Step(e, frame);
   }

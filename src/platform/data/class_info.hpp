@@ -63,7 +63,7 @@ class Fields;
 // Inside a component or asset class: its name and class description. It leaves the
 // class body public, as a struct's is; write the access of what follows yourself.
 // ZR_REGISTER_CLASS (or ZR_DEFINE_CLASS) in the class's .cpp defines what it declares.
-#define ZR_CLASS(Type)                              \
+#define ZR_CLASS(Type)                             \
  public:                                           \
   static constexpr const char* kClassName = #Type; \
   const ::zr::ClassInfo& Class() const override;   \

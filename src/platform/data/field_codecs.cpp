@@ -47,7 +47,8 @@ bool ReadInteger(const nlohmann::json& j, long long& out, long long min, long lo
   if (!whole) {
     ctx.Error("expected a whole number");
   } else if (!in_range) {
-    ctx.Error("the number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    ctx.Error("the number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) +
+              ")");
   }
   return whole && in_range;
 }

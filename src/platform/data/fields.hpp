@@ -46,7 +46,9 @@ inline constexpr DumpOnlyField DumpOnly{};
 namespace fields_detail {
 
 template <class T>
-concept Described = requires(Fields<T>& f) { T::Describe(f); };
+concept Described = requires(Fields<T>& f) {
+  T::Describe(f);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -61,7 +63,9 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 
 template <class T>
-concept Loadable = requires(std::string_view p) { ResourceLoader<T>::Load(p); };
+concept Loadable = requires(std::string_view p) {
+  ResourceLoader<T>::Load(p);
+};
 
 // The shortest text that reads back as `n` (0.09 for 0.09f, not its double expansion).
 template <class N>
@@ -126,10 +130,10 @@ class Fields {
       ReadField(j, value, ctx);
       if (value < limits.min || value > limits.max) {
         const M bound = value < limits.min ? limits.min : limits.max;
-        const std::string range = limits.max == std::numeric_limits<M>::max()
-                                      ? "below " + fields_detail::NumberText(limits.min)
-                                      : "outside " + fields_detail::NumberText(limits.min) + " to " +
-                                            fields_detail::NumberText(limits.max);
+        const std::string range =
+            limits.max == std::numeric_limits<M>::max()
+                ? "below " + fields_detail::NumberText(limits.min)
+                : "outside " + fields_detail::NumberText(limits.min) + " to " + fields_detail::NumberText(limits.max);
         ctx.Error("the value " + fields_detail::NumberText(value) + " is " + range + "; limited to " +
                   fields_detail::NumberText(bound));
         value = bound;
@@ -171,9 +175,8 @@ class Fields {
       m_fields.push_back(std::move(f));
     }
     for (MethodInfo& bm : base_methods) {
-      m_methods.push_back({bm.name, [c = bm.call](void* o, const nlohmann::json& a) {
-                             c(static_cast<B*>(static_cast<T*>(o)), a);
-                           }});
+      m_methods.push_back(
+          {bm.name, [c = bm.call](void* o, const nlohmann::json& a) { c(static_cast<B*>(static_cast<T*>(o)), a); }});
     }
     return *this;
   }
@@ -360,7 +363,7 @@ std::vector<FieldInfo> DescribeFields() {
 #define ZR_CLASS_CONCAT(a, b) ZR_CLASS_CONCAT_INNER(a, b)
 // In the .cpp of a class that is not known by name (an abstract base, a test's own
 // component): defines what ZR_CLASS declares.
-#define ZR_DEFINE_CLASS(Type)                                                     \
+#define ZR_DEFINE_CLASS(Type)                                                  \
   const ::zr::ClassInfo& Type::Class() const { return ::zr::ClassOf<Type>(); } \
   const std::string& Type::ClassName() const { return Class().name; }
 // In the class's .cpp: makes the class known to scene and asset files by its name.

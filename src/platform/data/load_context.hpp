@@ -29,8 +29,14 @@ class LoadContext {
 
   // Paths in this file are resolved from these roots: the template's root object
   // (paths below it), or the scene's root objects (paths start with a root name).
-  void SetTemplateRoot(Object* root) { m_template_root = root; m_scene_roots.clear(); }
-  void SetSceneRoots(std::vector<Object*> roots) { m_scene_roots = std::move(roots); m_template_root = nullptr; }
+  void SetTemplateRoot(Object* root) {
+    m_template_root = root;
+    m_scene_roots.clear();
+  }
+  void SetSceneRoots(std::vector<Object*> roots) {
+    m_scene_roots = std::move(roots);
+    m_template_root = nullptr;
+  }
   Object* ResolvePath(std::string_view path) const;
 
   void Defer(std::function<void(LoadContext&)> fn) { m_deferred.push_back({std::move(fn), m_path}); }
@@ -59,7 +65,9 @@ struct CloneMap {
 class JsonPathStep {
  public:
   template <class K>
-  JsonPathStep(LoadContext& ctx, K key) : m_ctx(ctx) { ctx.Push(key); }
+  JsonPathStep(LoadContext& ctx, K key) : m_ctx(ctx) {
+    ctx.Push(key);
+  }
   ~JsonPathStep() { m_ctx.Pop(); }
   JsonPathStep(const JsonPathStep&) = delete;
   JsonPathStep& operator=(const JsonPathStep&) = delete;

@@ -16,8 +16,8 @@
 namespace zr {
 namespace {
 
-const std::set<std::string, std::less<>> kCommonKeys = {"name", "active", "tag", "layer", "position", "rotation",
-                                                        "scale"};
+const std::set<std::string, std::less<>> kCommonKeys = {"name",     "active",   "tag",  "layer",
+                                                        "position", "rotation", "scale"};
 const std::set<std::string, std::less<>> kTreeKeys = {"template", "components", "children", "fields", "overrides"};
 
 void ReadLayer(Object& o, const nlohmann::json& v, LoadContext& ctx) {
@@ -59,11 +59,20 @@ void ObjectBuilder::ApplyCommon(Object& o, const nlohmann::json& j, LoadContext&
     const nlohmann::json& v = it.value();
     JsonPathStep step(ctx, key);
     if (key == "name") {
-      if (v.is_string()) o.SetName(v.get<std::string>()); else ctx.Error("expected a string");
+      if (v.is_string())
+        o.SetName(v.get<std::string>());
+      else
+        ctx.Error("expected a string");
     } else if (key == "active") {
-      if (v.is_boolean()) o.SetActive(v.get<bool>()); else ctx.Error("expected true or false");
+      if (v.is_boolean())
+        o.SetActive(v.get<bool>());
+      else
+        ctx.Error("expected true or false");
     } else if (key == "tag") {
-      if (v.is_string()) o.SetTag(v.get<std::string>()); else ctx.Error("expected a string");
+      if (v.is_string())
+        o.SetTag(v.get<std::string>());
+      else
+        ctx.Error("expected a string");
     } else if (key == "layer") {
       ReadLayer(o, v, ctx);
     } else if (key == "position") {
@@ -117,7 +126,10 @@ void ObjectBuilder::AddComponents(Object& o, const nlohmann::json& list, LoadCon
       if (it.key() == "type") continue;
       JsonPathStep field_step(ctx, it.key());
       if (it.key() == "enabled") {
-        if (it.value().is_boolean()) raw->SetEnabled(it.value().get<bool>()); else ctx.Error("expected true or false");
+        if (it.value().is_boolean())
+          raw->SetEnabled(it.value().get<bool>());
+        else
+          ctx.Error("expected true or false");
         continue;
       }
       const FieldInfo* f = info->FindField(it.key());
@@ -156,7 +168,10 @@ void ObjectBuilder::ApplyFieldOverrides(Object& o, const nlohmann::json& fields,
     for (auto f = it.value().begin(); f != it.value().end(); ++f) {
       JsonPathStep fs(ctx, f.key());
       if (f.key() == "enabled") {
-        if (f.value().is_boolean()) target->SetEnabled(f.value().get<bool>()); else ctx.Error("expected true or false");
+        if (f.value().is_boolean())
+          target->SetEnabled(f.value().get<bool>());
+        else
+          ctx.Error("expected true or false");
         continue;
       }
       const FieldInfo* field = info.FindField(f.key());

@@ -181,7 +181,8 @@ bool SavedStateStore::SetFloat(std::string_view key, float value) {
 bool SavedStateStore::SetString(std::string_view key, std::string_view value) {
   if (!StorableKey(key)) return false;
   if (!IsStorableText(value)) {
-    Log::Error("Saved state key \"" + std::string(key) + "\": the text is not valid UTF-8 and cannot be stored; the "
+    Log::Error("Saved state key \"" + std::string(key) +
+               "\": the text is not valid UTF-8 and cannot be stored; the "
                "key keeps its value");
     return false;
   }

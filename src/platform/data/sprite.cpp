@@ -30,7 +30,8 @@ bool ReadPngSize(const std::string& text, Vector2& size) {
 }
 
 void ReadSvgHeader(const std::string& text, Vector2& size, Vector2& pivot) {
-  static const std::regex view_box(R"svg(viewBox\s*=\s*"\s*[-0-9.eE]+[\s,]+[-0-9.eE]+[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*")svg");
+  static const std::regex view_box(
+      R"svg(viewBox\s*=\s*"\s*[-0-9.eE]+[\s,]+[-0-9.eE]+[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*")svg");
   static const std::regex pivot_attr(R"svg(data-pivot\s*=\s*"\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)\s*")svg");
   const std::string head = text.substr(0, std::min<std::size_t>(text.size(), 4096));
   std::smatch m;

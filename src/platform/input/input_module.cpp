@@ -28,7 +28,8 @@ TouchPhase PhaseFromName(const std::string& phase) {
 
 }  // namespace
 
-InputModule::InputModule() : m_settings(InputSettings::FromProject()), m_two_players(Application::TwoPlayersRequested()) {
+InputModule::InputModule()
+    : m_settings(InputSettings::FromProject()), m_two_players(Application::TwoPlayersRequested()) {
   ScriptedInput::SetReceiver([this](const ScriptedInputEvent& e) { Deliver(e); });
 }
 
@@ -173,9 +174,7 @@ bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
       const auto i = static_cast<std::size_t>(e.code);
       return ApplyPress(e, "k" + std::to_string(e.code), m_keys[i], m_key_down[i], m_key_up[i], edged);
     }
-    case Event::Kind::MouseMove:
-      m_mouse_position = ToGame(e.position);
-      return true;
+    case Event::Kind::MouseMove: m_mouse_position = ToGame(e.position); return true;
     case Event::Kind::MouseButton: {
       const auto i = static_cast<std::size_t>(e.code);
       return ApplyPress(e, "m" + std::to_string(e.code), m_mouse[i], m_mouse_down[i], m_mouse_up[i], edged);
@@ -229,7 +228,8 @@ void InputModule::OnInput() {
   m_mouse_up.fill(false);
   for (auto& [name, b] : m_virtual) b.down = b.up = false;
   // Fingers reported as ended last frame leave; the rest rest unless they move.
-  std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(m_touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : m_touches) {
     t.phase = TouchPhase::Stationary;
     t.delta_position = {};

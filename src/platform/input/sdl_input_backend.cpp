@@ -20,11 +20,13 @@ SdlInputBackend::~SdlInputBackend() {
 }
 
 std::optional<Key> SdlInputBackend::KeyFromScancode(SDL_Scancode code) {
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
     return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
   }
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
   if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
     return static_cast<Key>(static_cast<int>(Key::Keypad1) + (code - SDL_SCANCODE_KP_1));
   }
@@ -135,8 +137,11 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       const bool begin = e.type == SDL_FINGERDOWN;
       const int slot = FingerSlot(e.tfinger.fingerId, begin);
       if (slot < 0) return true;
-      const Vector2 p{e.tfinger.x * static_cast<float>(Screen::Width()), e.tfinger.y * static_cast<float>(Screen::Height())};
-      const TouchPhase phase = begin ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+      const Vector2 p{e.tfinger.x * static_cast<float>(Screen::Width()),
+                      e.tfinger.y * static_cast<float>(Screen::Height())};
+      const TouchPhase phase = begin                    ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
       m_input.QueueTouch(slot, phase, p);
       if (e.type == SDL_FINGERUP) m_fingers.erase(e.tfinger.fingerId);
       return true;

@@ -1,7 +1,7 @@
 #include "platform/nav/nav_mesh_agent.hpp"
 
-#include <DetourCrowd.h>
 #include <DetourCommon.h>
+#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
 #include <algorithm>
@@ -25,11 +25,11 @@ constexpr float kFarSnap = 1000.0f;
 void NavMeshAgent::Describe(Fields<NavMeshAgent>& f) {
   f("m_speed", &NavMeshAgent::m_speed);
   f("m_acceleration", &NavMeshAgent::m_acceleration);
-  f( "m_angular_speed", &NavMeshAgent::m_angular_speed);
+  f("m_angular_speed", &NavMeshAgent::m_angular_speed);
   f("m_radius", &NavMeshAgent::m_radius);
-  f( "m_stopping_distance", &NavMeshAgent::m_stopping_distance);
+  f("m_stopping_distance", &NavMeshAgent::m_stopping_distance);
   f("m_update_rotation", &NavMeshAgent::m_update_rotation);
-  f( "m_update_up_axis", &NavMeshAgent::m_update_up_axis);
+  f("m_update_up_axis", &NavMeshAgent::m_update_up_axis);
 }
 
 bool NavMeshAgent::SetDestination(Vector2 destination) {

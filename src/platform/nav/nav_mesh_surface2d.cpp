@@ -14,9 +14,9 @@ namespace zr {
 void NavMeshSurface2D::Describe(Fields<NavMeshSurface2D>& f) {
   f("m_outline", &NavMeshSurface2D::m_outline);
   f("m_obstacles", &NavMeshSurface2D::m_obstacles);
-  f( "m_obstacle_layers", &NavMeshSurface2D::m_obstacle_layers);
+  f("m_obstacle_layers", &NavMeshSurface2D::m_obstacle_layers);
   f("m_agent_radius", &NavMeshSurface2D::m_agent_radius);
-  f( "m_cell_size", &NavMeshSurface2D::m_cell_size);
+  f("m_cell_size", &NavMeshSurface2D::m_cell_size);
 }
 
 void NavMeshSurface2D::SetOutline(std::vector<Vector2> outline) {

@@ -127,7 +127,8 @@ bool Navigation::Reachable(Vector2 from, Vector2 to) const {
   dtQueryFilter filter;
   std::vector<dtPolyRef> path(1024);
   int count = 0;
-  const dtStatus status = m_query->findPath(ra, rb, pa, pb, &filter, path.data(), &count, static_cast<int>(path.size()));
+  const dtStatus status =
+      m_query->findPath(ra, rb, pa, pb, &filter, path.data(), &count, static_cast<int>(path.size()));
   return dtStatusSucceed(status) && count > 0 && path[static_cast<std::size_t>(count - 1)] == rb;
 }
 

@@ -47,12 +47,9 @@ b2Filter LayerFilter(int layer) {
 
 const b2Shape& ColliderShape::Get() const {
   switch (type) {
-    case b2Shape::e_polygon:
-      return polygon;
-    case b2Shape::e_edge:
-      return edge;
-    default:
-      return circle;
+    case b2Shape::e_polygon: return polygon;
+    case b2Shape::e_edge: return edge;
+    default: return circle;
   }
 }
 
@@ -61,7 +58,7 @@ b2Shape& ColliderShape::Get() { return const_cast<b2Shape&>(static_cast<const Co
 void Collider2D::Describe(Fields<Collider2D>& f) {
   f("m_is_trigger", &Collider2D::m_is_trigger);
   f("m_offset", &Collider2D::m_offset);
-  f( "m_friction", &Collider2D::m_friction);
+  f("m_friction", &Collider2D::m_friction);
   f("m_bounciness", &Collider2D::m_bounciness);
 }
 
@@ -138,7 +135,8 @@ void Collider2D::GeometryChanged() {
   RebuildShapes();
 }
 
-void Collider2D::AddPolygon(const Affine2& to_body, const std::vector<Vector2>& points, std::vector<ColliderShape>& out) {
+void Collider2D::AddPolygon(const Affine2& to_body, const std::vector<Vector2>& points,
+                            std::vector<ColliderShape>& out) {
   if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return;
   b2Vec2 verts[b2_maxPolygonVertices];
   int32 count = 0;
@@ -146,7 +144,8 @@ void Collider2D::AddPolygon(const Affine2& to_body, const std::vector<Vector2>& 
     const b2Vec2 v = ToB2(to_body.Apply(p));
     if (!IsSane(v)) return;
     bool unique = true;
-    for (int32 i = 0; i < count && unique; ++i) unique = b2DistanceSquared(v, verts[i]) > 0.25f * b2_linearSlop * b2_linearSlop;
+    for (int32 i = 0; i < count && unique; ++i)
+      unique = b2DistanceSquared(v, verts[i]) > 0.25f * b2_linearSlop * b2_linearSlop;
     if (unique) verts[count++] = v;
   }
   float area2 = 0.0f;
@@ -285,15 +284,9 @@ void Collider2D::RebuildShapes() {
     for (std::size_t i = 0; i < m_shapes.size(); ++i) {
       b2Shape* target = m_fixtures[i]->GetShape();
       switch (m_shapes[i].type) {
-        case b2Shape::e_polygon:
-          *static_cast<b2PolygonShape*>(target) = m_shapes[i].polygon;
-          break;
-        case b2Shape::e_edge:
-          *static_cast<b2EdgeShape*>(target) = m_shapes[i].edge;
-          break;
-        default:
-          *static_cast<b2CircleShape*>(target) = m_shapes[i].circle;
-          break;
+        case b2Shape::e_polygon: *static_cast<b2PolygonShape*>(target) = m_shapes[i].polygon; break;
+        case b2Shape::e_edge: *static_cast<b2EdgeShape*>(target) = m_shapes[i].edge; break;
+        default: *static_cast<b2CircleShape*>(target) = m_shapes[i].circle; break;
       }
     }
     // Refreshes the broad-phase boxes without a teleport.

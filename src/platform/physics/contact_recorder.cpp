@@ -8,9 +8,7 @@
 namespace zr {
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 std::uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
   const std::uint64_t lo = std::min(a.Id(), b.Id());

@@ -11,7 +11,8 @@ void PolygonCollider2D::BuildShapes(const Affine2& to_body, std::vector<Collider
   std::vector<Vector2> local;
   local.reserve(m_points.size());
   for (const Vector2& p : m_points) local.push_back(m_offset + p);
-  for (const auto& piece : PolygonPartition::ConvexPieces(local, b2_maxPolygonVertices)) AddPolygon(to_body, piece, out);
+  for (const auto& piece : PolygonPartition::ConvexPieces(local, b2_maxPolygonVertices))
+    AddPolygon(to_body, piece, out);
 }
 
 ZR_REGISTER_CLASS(PolygonCollider2D);

@@ -13,12 +13,9 @@ namespace {
 
 b2BodyType ToB2(Rigidbody2D::BodyType type) {
   switch (type) {
-    case Rigidbody2D::BodyType::Kinematic:
-      return b2_kinematicBody;
-    case Rigidbody2D::BodyType::Static:
-      return b2_staticBody;
-    default:
-      return b2_dynamicBody;
+    case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
   }
 }
 
@@ -27,11 +24,11 @@ b2BodyType ToB2(Rigidbody2D::BodyType type) {
 void Rigidbody2D::Describe(Fields<Rigidbody2D>& f) {
   f("m_body_type", &Rigidbody2D::m_body_type);
   f("m_mass", &Rigidbody2D::m_mass);
-  f( "m_linear_damping", &Rigidbody2D::m_linear_damping);
+  f("m_linear_damping", &Rigidbody2D::m_linear_damping);
   f("m_angular_damping", &Rigidbody2D::m_angular_damping);
-  f( "m_gravity_scale", &Rigidbody2D::m_gravity_scale);
+  f("m_gravity_scale", &Rigidbody2D::m_gravity_scale);
   f("m_freeze_rotation", &Rigidbody2D::m_freeze_rotation);
-  f( "m_continuous_collision", &Rigidbody2D::m_continuous_collision);
+  f("m_continuous_collision", &Rigidbody2D::m_continuous_collision);
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {

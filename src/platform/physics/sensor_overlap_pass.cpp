@@ -36,7 +36,10 @@ class OverlapCollector : public b2QueryCallback {
  public:
   OverlapCollector(Collider2D& trigger, const b2Fixture& fixture, const LayerCollisionMatrix& matrix,
                    std::vector<Collider2D*>& found)
-      : m_trigger(trigger), m_fixture(fixture), m_moves(trigger.MovesWithoutDynamics()), m_matrix(matrix),
+      : m_trigger(trigger),
+        m_fixture(fixture),
+        m_moves(trigger.MovesWithoutDynamics()),
+        m_matrix(matrix),
         m_found(found) {}
 
   bool ReportFixture(b2Fixture* other) override {

@@ -105,9 +105,10 @@ CameraView Camera::View() const {
   // Window pixels = centre of the viewport + (turned back by the camera's angle,
   // scaled to pixels, y flipped) offset from the camera.
   const Affine2 to_camera = Affine2::TRS({0, 0}, -t.Rotation(), {1, 1}) * Affine2::TRS({-p.x, -p.y}, 0.0f, {1, 1});
-  const Affine2 to_pixels = Affine2::TRS({static_cast<float>(view.viewport.x) + static_cast<float>(view.viewport.w) * 0.5f,
-                                          static_cast<float>(view.viewport.y) + static_cast<float>(view.viewport.h) * 0.5f},
-                                         0.0f, {view.pixels_per_unit, -view.pixels_per_unit});
+  const Affine2 to_pixels =
+      Affine2::TRS({static_cast<float>(view.viewport.x) + static_cast<float>(view.viewport.w) * 0.5f,
+                    static_cast<float>(view.viewport.y) + static_cast<float>(view.viewport.h) * 0.5f},
+                   0.0f, {view.pixels_per_unit, -view.pixels_per_unit});
   view.world_to_pixel = to_pixels * to_camera;
   return view;
 }

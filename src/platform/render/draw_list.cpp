@@ -20,8 +20,8 @@ void DrawList::Reset() {
 
 void DrawList::ClearRect(const PixelRect& rect, Color color) { m_clears.push_back({rect, color, m_batches.size()}); }
 
-DrawVertex* DrawList::Append(const TextureKey& texture, BlendMode blend, const PixelRect& clip, std::size_t vertex_count,
-                             const int* indices, std::size_t index_count) {
+DrawVertex* DrawList::Append(const TextureKey& texture, BlendMode blend, const PixelRect& clip,
+                             std::size_t vertex_count, const int* indices, std::size_t index_count) {
   const bool merge = !m_batches.empty() && m_batches.back().blend == blend && m_batches.back().clip == clip &&
                      m_batches.back().texture == texture &&
                      (m_clears.empty() || m_clears.back().before_batch < m_batches.size());

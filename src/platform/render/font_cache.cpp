@@ -57,7 +57,9 @@ TTF_Font* FontCache::Get(const std::string& file, int pixels) {
 
 Vector2 FontCache::Measure(const std::string& file, int pixels, const std::string& utf8_line) {
   TTF_Font* font = Get(file, pixels);
-  if (!font) return {0.55f * static_cast<float>(pixels) * static_cast<float>(utf8_line.size()), 1.2f * static_cast<float>(pixels)};
+  if (!font)
+    return {0.55f * static_cast<float>(pixels) * static_cast<float>(utf8_line.size()),
+            1.2f * static_cast<float>(pixels)};
   int w = 0, h = TTF_FontHeight(font);
   if (!utf8_line.empty()) TTF_SizeUTF8(font, utf8_line.c_str(), &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};

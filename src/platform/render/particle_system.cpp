@@ -103,7 +103,8 @@ void ParticleSystem::Simulate(float dt) {
     const int whole = static_cast<int>(m_emit_debt);
     m_emit_debt -= static_cast<float>(whole);
     Emit(whole);
-    while (m_next_burst < m_bursts.size() && m_bursts[m_next_burst].time <= m_time) Emit(m_bursts[m_next_burst++].count);
+    while (m_next_burst < m_bursts.size() && m_bursts[m_next_burst].time <= m_time)
+      Emit(m_bursts[m_next_burst++].count);
     if (m_time >= m_duration) {
       if (m_looping && m_duration > 0.0f) {
         m_time = std::fmod(m_time, m_duration);

@@ -41,7 +41,8 @@ bool DrawsBefore(const Item& a, const Item& b) {
 
 }  // namespace
 
-RenderModule::RenderModule() : m_backend(std::make_unique<NullRenderBackend>()), m_layers(SortingLayers::FromProject()) {}
+RenderModule::RenderModule()
+    : m_backend(std::make_unique<NullRenderBackend>()), m_layers(SortingLayers::FromProject()) {}
 RenderModule::~RenderModule() = default;
 
 void RenderModule::SetBackend(std::unique_ptr<RenderBackend> backend) {
@@ -63,9 +64,8 @@ void RenderModule::RemoveOverlay(OverlayDrawable* d) { Remove(m_overlays, d); }
 
 std::vector<Camera*> RenderModule::Cameras() const {
   std::vector<Entry<Camera>> sorted = m_cameras;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Entry<Camera>& a, const Entry<Camera>& b) {
-    return a.item->Depth() < b.item->Depth();
-  });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Entry<Camera>& a, const Entry<Camera>& b) { return a.item->Depth() < b.item->Depth(); });
   std::vector<Camera*> out;
   out.reserve(sorted.size());
   for (const auto& e : sorted) out.push_back(e.item);

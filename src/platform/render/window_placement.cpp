@@ -31,9 +31,7 @@ std::optional<long long> Field(const nlohmann::json& j, const char* name) {
   return it == j.end() ? std::nullopt : Whole(*it);
 }
 
-void Warn(const std::string& file, const std::string& what) {
-  Log::Warning("Window settings " + file + ": " + what);
-}
+void Warn(const std::string& file, const std::string& what) { Log::Warning("Window settings " + file + ": " + what); }
 
 }  // namespace
 

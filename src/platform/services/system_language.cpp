@@ -11,9 +11,27 @@ namespace zr {
 namespace {
 
 constexpr std::array<std::string_view, 21> kNames = {
-    "Russian", "Belarusian", "Ukrainian",  "English", "Spanish",  "Portuguese",         "German",
-    "French",  "Turkish",    "Italian",    "Indonesian", "Vietnamese", "Korean",       "Japanese",
-    "Chinese", "ChineseTraditional", "ChineseSimplified", "Hindi", "Thai", "Arabic", "Unknown",
+    "Russian",
+    "Belarusian",
+    "Ukrainian",
+    "English",
+    "Spanish",
+    "Portuguese",
+    "German",
+    "French",
+    "Turkish",
+    "Italian",
+    "Indonesian",
+    "Vietnamese",
+    "Korean",
+    "Japanese",
+    "Chinese",
+    "ChineseTraditional",
+    "ChineseSimplified",
+    "Hindi",
+    "Thai",
+    "Arabic",
+    "Unknown",
 };
 static_assert(kNames.size() == static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
 
@@ -78,8 +96,8 @@ SystemLanguage LanguageOfLocale(const Locale& locale) {
       country = part;
     }
   }
-  const auto* found = std::find_if(std::begin(kCodes), std::end(kCodes),
-                                   [&](const CodeLanguage& c) { return c.code == code; });
+  const auto* found =
+      std::find_if(std::begin(kCodes), std::end(kCodes), [&](const CodeLanguage& c) { return c.code == code; });
   if (found == std::end(kCodes)) return SystemLanguage::Unknown;
   if (found->language == SystemLanguage::Chinese) return ChineseVariant(script, country);
   return found->language;

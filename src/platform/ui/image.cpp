@@ -44,7 +44,8 @@ void Image::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, 
   if (c.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
   if (m_preserve_aspect && m_sprite && m_sprite->PixelSize().x > 0 && m_sprite->PixelSize().y > 0) {
     const float aspect = m_sprite->PixelSize().x / m_sprite->PixelSize().y;
-    const Vector2 fitted = size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
+    const Vector2 fitted =
+        size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
     min += (size - fitted) * 0.5f;
     size = fitted;
   }

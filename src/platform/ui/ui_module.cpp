@@ -67,7 +67,8 @@ std::vector<Canvas*> UiModule::ScreenCanvases() const {
     sorted.push_back(*it);
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-    if (a.canvas->SortingOrder() != b.canvas->SortingOrder()) return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+    if (a.canvas->SortingOrder() != b.canvas->SortingOrder())
+      return a.canvas->SortingOrder() < b.canvas->SortingOrder();
     return a.sequence < b.sequence;
   });
   std::vector<Canvas*> out;

@@ -31,8 +31,8 @@ void ButtonWeaponsChange::OnDisable() {
 
 Routine ButtonWeaponsChange::FindWeaponManager() {
   for (;;) {
-    WeaponManager* manager = m_type_player == TypePlayer::PLAYERONE ? WeaponManager::GetWeaponMG_ONE()
-                                                                    : WeaponManager::GetWeaponMG_TWO();
+    WeaponManager* manager =
+        m_type_player == TypePlayer::PLAYERONE ? WeaponManager::GetWeaponMG_ONE() : WeaponManager::GetWeaponMG_TWO();
     if (manager) {
       m_weapon_manager.Reset(manager);
       ShowWeapon(manager->GetCurrWeapoItem());

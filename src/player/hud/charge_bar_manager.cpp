@@ -29,7 +29,8 @@ void ChargeBarManager::Subscribe() {
 
 void ChargeBarManager::OnDisable() {
   if (PlayerStat* stat = m_subscribed.Get()) {
-    if (StatValue* charge = stat->GetStat(StatType::CHARGE)) charge->CurrValueChange.Remove(this, &ChargeBarManager::OnChargeChange);
+    if (StatValue* charge = stat->GetStat(StatType::CHARGE))
+      charge->CurrValueChange.Remove(this, &ChargeBarManager::OnChargeChange);
   }
   m_subscribed.Reset(nullptr);
   if (Image* fg = m_charge_foreground.Get()) fg->SetColor(m_foreground_color);

@@ -14,8 +14,8 @@ void PlayerBar::OnStart() {
 
 Routine PlayerBar::FindPlayer() {
   for (;;) {
-    PlayerStat* stat = m_type_player == TypePlayer::PLAYERONE ? PlayerStat::GetPlayerStat_ONE()
-                                                              : PlayerStat::GetPlayerStat_TWO();
+    PlayerStat* stat =
+        m_type_player == TypePlayer::PLAYERONE ? PlayerStat::GetPlayerStat_ONE() : PlayerStat::GetPlayerStat_TWO();
     if (stat) {
       m_player_stat.Reset(stat);
       OnPlayerFound(*stat);

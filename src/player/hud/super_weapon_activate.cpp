@@ -18,10 +18,14 @@ ZR_REGISTER_CLASS(SuperWeaponActivate);
 
 float SuperWeaponActivate::ChargeForLevel(int level, float own_max) {
   switch (level) {
-    case 0: case 1: return 2000.0f;
-    case 2: case 3: return 4000.0f;
-    case 4: case 5: return 6000.0f;
-    case 6: case 7: return 8000.0f;
+    case 0:
+    case 1: return 2000.0f;
+    case 2:
+    case 3: return 4000.0f;
+    case 4:
+    case 5: return 6000.0f;
+    case 6:
+    case 7: return 8000.0f;
     default: return own_max;
   }
 }
@@ -33,7 +37,8 @@ void SuperWeaponActivate::OnCreate() {
     m_image_weapon.Reset(button->GetComponent<Image>());
   }
   if (Object* red = GetObject()->Find("Red")) m_image_red.Reset(red->GetComponent<Image>());
-  if (Button* button = m_button_super_weapon_activate.Get()) button->OnClick().Add(this, &SuperWeaponActivate::Activate);
+  if (Button* button = m_button_super_weapon_activate.Get())
+    button->OnClick().Add(this, &SuperWeaponActivate::Activate);
   if (m_type_player == TypePlayer::PLAYERTWO) m_key_super_weapons = Key::J;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
-#include "ui/menu/scene_part.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/services/platform_services.hpp"
 #include "services/app_analytics.hpp"
@@ -23,6 +22,7 @@
 #include "ui/menu/panel_select_level.hpp"
 #include "ui/menu/panel_select_player_mode.hpp"
 #include "ui/menu/panel_settings.hpp"
+#include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
 #include "ui/panels/scene_fade.hpp"
 
@@ -34,10 +34,18 @@ namespace {
 
 bool SpeaksWithoutConsentForm(SystemLanguage language) {
   switch (language) {
-    case SystemLanguage::Russian: case SystemLanguage::Indonesian: case SystemLanguage::Vietnamese:
-    case SystemLanguage::Ukrainian: case SystemLanguage::Korean: case SystemLanguage::Japanese:
-    case SystemLanguage::Chinese: case SystemLanguage::Turkish: case SystemLanguage::ChineseTraditional:
-    case SystemLanguage::ChineseSimplified: case SystemLanguage::Hindi: case SystemLanguage::Thai:
+    case SystemLanguage::Russian:
+    case SystemLanguage::Indonesian:
+    case SystemLanguage::Vietnamese:
+    case SystemLanguage::Ukrainian:
+    case SystemLanguage::Korean:
+    case SystemLanguage::Japanese:
+    case SystemLanguage::Chinese:
+    case SystemLanguage::Turkish:
+    case SystemLanguage::ChineseTraditional:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::Hindi:
+    case SystemLanguage::Thai:
     case SystemLanguage::Arabic: return true;
     default: return false;
   }

@@ -22,9 +22,10 @@ void PanelCredit::OnCreate() {
   MenuSlidePanel::OnCreate();
   if (Object* fade = GetObject()->Find("Fade")) m_fade_image.Reset(fade->GetComponent<FadeImage>());
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
-  if (m_button_back) m_button_back->OnClick().Add(this, [this] {
-    if (isActivePanel()) HidePanel(nullptr);
-  });
+  if (m_button_back)
+    m_button_back->OnClick().Add(this, [this] {
+      if (isActivePanel()) HidePanel(nullptr);
+    });
   for (const char* path : {"Panel/Texts/TextCredit", "Panel/Texts/TextSoundsName", "Panel/Texts/TextMusicName",
                            "Panel/Texts/TextArtName"}) {
     Object* o = GetObject()->Find(path);

@@ -26,10 +26,11 @@ void PanelGoVornelGames::OnCreate() {
   if (m_button_go_to_vornel_games) {
     m_button_go_to_vornel_games->OnClick().Add(this, [] { GameLinks::Open(GameLinks::DEVELOPER_PAGE); });
   }
-  if (m_button_back) m_button_back->OnClick().Add(this, [this] {
-    if (isActivePanel()) SlideOut();
-    OnClickBack.Invoke();
-  });
+  if (m_button_back)
+    m_button_back->OnClick().Add(this, [this] {
+      if (isActivePanel()) SlideOut();
+      OnClickBack.Invoke();
+    });
 }
 
 void PanelGoVornelGames::ShowPanel(Callback /*callback*/) {

@@ -24,17 +24,19 @@ void PanelSelectLanguage::OnCreate() {
   MenuSlidePanel::OnCreate();
   if (Object* fade = GetObject()->Find("Fade")) m_fade_image.Reset(fade->GetComponent<FadeImage>());
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
-  if (m_button_back) m_button_back->OnClick().Add(this, [this] {
-    if (isActivePanel()) HidePanel(nullptr);
-  });
+  if (m_button_back)
+    m_button_back->OnClick().Add(this, [this] {
+      if (isActivePanel()) HidePanel(nullptr);
+    });
   const std::pair<const char*, SystemLanguage> buttons[] = {
-      {"Panel/ButtonRus", SystemLanguage::Russian},   {"Panel/ButtonEn", SystemLanguage::English},
-      {"Panel/ButtonSp", SystemLanguage::Spanish},    {"Panel/ButtonPort", SystemLanguage::Portuguese},
-      {"Panel/ButtonDe", SystemLanguage::German},     {"Panel/ButtonFr", SystemLanguage::French},
+      {"Panel/ButtonRus", SystemLanguage::Russian}, {"Panel/ButtonEn", SystemLanguage::English},
+      {"Panel/ButtonSp", SystemLanguage::Spanish},  {"Panel/ButtonPort", SystemLanguage::Portuguese},
+      {"Panel/ButtonDe", SystemLanguage::German},   {"Panel/ButtonFr", SystemLanguage::French},
       {"Panel/ButtonTr", SystemLanguage::Turkish},
   };
   for (const auto& [path, language] : buttons) {
-    if (Button* button = FindButton(path)) button->OnClick().Add(this, [this, language = language] { Choose(language); });
+    if (Button* button = FindButton(path))
+      button->OnClick().Add(this, [this, language = language] { Choose(language); });
   }
 }
 

@@ -53,22 +53,25 @@ void PanelWorld::OnCreate() {
     }
   }
   if (Object* exit = GetObject()->Find("ButtonExit")) {
-    if (Button* button = exit->GetComponent<Button>()) button->OnClick().Add(this, [this] {
-      OnHide.Invoke(m_curr_world);
-      HidePanel(nullptr);
-    });
+    if (Button* button = exit->GetComponent<Button>())
+      button->OnClick().Add(this, [this] {
+        OnHide.Invoke(m_curr_world);
+        HidePanel(nullptr);
+      });
   }
   if (Object* prev = GetObject()->Find("ButtonPrev")) {
-    if (Button* button = prev->GetComponent<Button>()) button->OnClick().Add(this, [this] {
-      OnPrevWorld.Invoke(m_curr_world);
-      HidePanel(nullptr);
-    });
+    if (Button* button = prev->GetComponent<Button>())
+      button->OnClick().Add(this, [this] {
+        OnPrevWorld.Invoke(m_curr_world);
+        HidePanel(nullptr);
+      });
   }
   if (Object* next = GetObject()->Find("ButtonNext")) {
-    if (Button* button = next->GetComponent<Button>()) button->OnClick().Add(this, [this] {
-      OnNextworld.Invoke(m_curr_world);
-      HidePanel(nullptr);
-    });
+    if (Button* button = next->GetComponent<Button>())
+      button->OnClick().Add(this, [this] {
+        OnNextworld.Invoke(m_curr_world);
+        HidePanel(nullptr);
+      });
     next->SetActive(false);
   }
   m_text_world.Reset(FindText("TextWorld"));

@@ -104,11 +104,10 @@ void AbstractPanel::StandardShow(Vector3 rest) {
 void AbstractPanel::StandardHide(Vector3 rest, Callback closing) {
   StopAllRoutines();
   StartRoutine(FadeDim(m_img_fade, m_dim_alpha, 0.0f, true));
-  StartRoutine(MovePanel(rest, m_hide_position, m_panel,
-                         [panel = m_panel, closing = std::move(closing)] {
-                           if (panel) panel->SetActive(false);
-                           if (closing) closing();
-                         }));
+  StartRoutine(MovePanel(rest, m_hide_position, m_panel, [panel = m_panel, closing = std::move(closing)] {
+    if (panel) panel->SetActive(false);
+    if (closing) closing();
+  }));
 }
 
 void AbstractPanel::GroupShow() {

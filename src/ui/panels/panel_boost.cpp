@@ -49,9 +49,7 @@ void PanelBoost::ShowPanel(Callback /*callback*/) {
   StartRoutine(BoostWatch());
 }
 
-void PanelBoost::HidePanel(Callback callback) {
-  StandardHide({}, ThenNormalSpeed(std::move(callback)));
-}
+void PanelBoost::HidePanel(Callback callback) { StandardHide({}, ThenNormalSpeed(std::move(callback))); }
 
 Routine PanelBoost::BoostWatch() {
   if (m_button_boost_money) m_button_boost_money->SetInteractable(false);

@@ -36,9 +36,7 @@ void PanelGDPR::ShowPanel(Callback /*callback*/) { StandardShow({}); }
 
 void PanelGDPR::HidePanel(Callback callback) { StandardHide({}, std::move(callback)); }
 
-void PanelGDPR::Privacy() {
-  GameLinks::Open(GameLinks::PRIVACY_POLICY);
-}
+void PanelGDPR::Privacy() { GameLinks::Open(GameLinks::PRIVACY_POLICY); }
 
 void PanelGDPR::Answer(int declined) {
   SavedGame::SetConsentAnswered();

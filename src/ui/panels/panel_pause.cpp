@@ -36,9 +36,7 @@ void PanelPause::ShowPanel(Callback /*callback*/) {
   StandardShow({});
 }
 
-void PanelPause::HidePanel(Callback callback) {
-  StandardHide({}, ThenNormalSpeed(std::move(callback)));
-}
+void PanelPause::HidePanel(Callback callback) { StandardHide({}, ThenNormalSpeed(std::move(callback))); }
 
 void PanelPause::Exit() {
   if (TakeConfirmation()) HidePanel([] { OnToMenu->Invoke(); });

@@ -49,9 +49,7 @@ void PanelWeaponTakeOk::ShowPanel(Callback /*callback*/) {
   StandardShow({});
 }
 
-void PanelWeaponTakeOk::HidePanel(Callback callback) {
-  StandardHide({}, ThenNormalSpeed(std::move(callback)));
-}
+void PanelWeaponTakeOk::HidePanel(Callback callback) { StandardHide({}, ThenNormalSpeed(std::move(callback))); }
 
 void PanelWeaponTakeOk::Play() {
   if (TakeConfirmation()) HidePanel(nullptr);

@@ -26,9 +26,10 @@ void PanelAddMoney::OnCreate() {
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
   m_button_ad_money.Reset(FindButton("Panel/PanelAdMoney/ButtonAdMoney"));
   m_panel_ad_200_money.Reset(FindSiblingPanel<PanelAD200Money>("PanelAD200Money"));
-  if (m_button_back) m_button_back->OnClick().Add(this, [this] {
-    if (isActivePanel()) HidePanel(nullptr);
-  });
+  if (m_button_back)
+    m_button_back->OnClick().Add(this, [this] {
+      if (isActivePanel()) HidePanel(nullptr);
+    });
   if (m_button_ad_money) m_button_ad_money->OnClick().Add(this, &PanelAddMoney::AskAdvert);
 }
 

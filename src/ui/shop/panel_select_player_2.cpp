@@ -56,7 +56,8 @@ void PanelSelectPlayer_2::OnCreate() {
   m_image_bar_lv_weapon.Reset(FindImage("Panel/PanelLevelWeapons/ImageBarLevelWeapons/Bar"));
   if (Button* b = FindButton("Panel/ButtonCharacterPrev")) b->OnClick().Add(this, [this] { StepCharacter(-1); });
   if (Button* b = FindButton("Panel/ButtonCharacterNext")) b->OnClick().Add(this, [this] { StepCharacter(1); });
-  if (Button* b = FindButton("Panel/ButtonSelectCharacter")) b->OnClick().Add(this, &PanelSelectPlayer_2::SelectCharacter);
+  if (Button* b = FindButton("Panel/ButtonSelectCharacter"))
+    b->OnClick().Add(this, &PanelSelectPlayer_2::SelectCharacter);
   if (Button* b = FindButton("Panel/ButtonWeaponPrev")) b->OnClick().Add(this, [this] { StepWeapon(-1); });
   if (Button* b = FindButton("Panel/ButtonWeaponNext")) b->OnClick().Add(this, [this] { StepWeapon(1); });
   if (Button* b = FindButton("Panel/ButtonSelectWeapons")) {

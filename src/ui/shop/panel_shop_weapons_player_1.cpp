@@ -25,7 +25,8 @@ void PanelShopWeaponsPlayer_1::Describe(Fields<PanelShopWeaponsPlayer_1>& f) {
 
 const std::array<int, 6>& PanelShopWeaponsPlayer_1::UpgradeRow(int level) {
   static const std::array<std::array<int, 6>, 9> rows = {{
-      {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},
       {1, 2, 0, 0, 0, 0},  // 2
       {0, 0, 1, 2, 0, 0},  // 3
       {0, 0, 0, 0, 2, 2},  // 4
@@ -156,7 +157,8 @@ void PanelShopWeaponsPlayer_1::UpdateAllShop() {
 void PanelShopWeaponsPlayer_1::UpdateInteractableButtonAdd() {
   const WeaponItem* weapon = CurrentWeapon();
   if (!m_button_add_lv_weapon || !weapon) return;
-  m_button_add_lv_weapon->SetInteractable(SavedGame::IsOwned(*weapon) && weapon->Level() < ShopCatalog::kMaxWeaponLevel);
+  m_button_add_lv_weapon->SetInteractable(SavedGame::IsOwned(*weapon) &&
+                                          weapon->Level() < ShopCatalog::kMaxWeaponLevel);
 }
 
 void PanelShopWeaponsPlayer_1::UpdateButtonSelectedAndBuy() {

@@ -7,10 +7,10 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
-#include "ui/menu/scene_part.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "services/ads_manager.hpp"
+#include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
 #include "ui/panels/scene_fade.hpp"
 #include "ui/shop/panel_add_money.hpp"
@@ -32,7 +32,8 @@ void SelectCharacter::OnCreate() {
   m_fade_image.Reset(ScenePart<FadeImage>(root, "Canvas/Fade", "SelectCharacter"));
   m_panel_shop_player_1.Reset(ScenePart<PanelShopPlayer_1>(root, "Canvas/PanelShopPlayer_1", "SelectCharacter"));
   m_panel_buy_dialog.Reset(ScenePart<PanelBuyDialog>(root, "Canvas/PanelBuyDialog", "SelectCharacter"));
-  m_panel_shop_weapons_player_1.Reset(ScenePart<PanelShopWeaponsPlayer_1>(root, "Canvas/PanelShopWeaponsPlayer_1", "SelectCharacter"));
+  m_panel_shop_weapons_player_1.Reset(
+      ScenePart<PanelShopWeaponsPlayer_1>(root, "Canvas/PanelShopWeaponsPlayer_1", "SelectCharacter"));
   m_panel_select_weapons.Reset(ScenePart<PanelSelectWeapon>(root, "Canvas/PanelSelectWeapon", "SelectCharacter"));
   m_panel_select_player_2.Reset(ScenePart<PanelSelectPlayer_2>(root, "Canvas/PanelSelectPlayer_2", "SelectCharacter"));
   if (Object* canvas = root.Find("Canvas")) {
@@ -44,9 +45,10 @@ void SelectCharacter::OnCreate() {
   m_button_next.Reset(ScenePart<Button>(root, "Canvas/ButtonNext", "SelectCharacter"));
   m_button_add_money.Reset(ScenePart<Button>(root, "Canvas/PanelMoney/ButtonAddMoney", "SelectCharacter"));
   m_text_curr_money.Reset(ScenePart<Text>(root, "Canvas/PanelMoney/TextCurrMoney", "SelectCharacter"));
-  if (m_button_add_money) m_button_add_money->OnClick().Add(this, [this] {
-    if (m_panel_add_money) m_panel_add_money->ShowPanel(nullptr);
-  });
+  if (m_button_add_money)
+    m_button_add_money->OnClick().Add(this, [this] {
+      if (m_panel_add_money) m_panel_add_money->ShowPanel(nullptr);
+    });
 }
 
 void SelectCharacter::OnStart() {
@@ -58,7 +60,7 @@ void SelectCharacter::OnStart() {
     if (dialog) dialog->ShowPanel(price, money, std::move(callback));
   };
   auto show_slots = [dialog = m_panel_select_weapons](Sprite* s1, Sprite* s2, Sprite* s3,
-                                                     std::function<void(int)> callback) {
+                                                      std::function<void(int)> callback) {
     if (dialog) dialog->ShowPanel(s1, s2, s3, std::move(callback));
   };
   if (PanelShopPlayer_1* p = m_panel_shop_player_1.Get()) {

@@ -15,7 +15,8 @@ void GunValkyrie::Fire(const DamageBox& damage) {
   const float a = GunVolley::FlipAngle(*muzzle, m_is_flip);
   SpawnMuzzleEffects(*muzzle, a);
   // The fan ignores the spread.
-  for (float offset : {-kFanAngle, 0.0f, kFanAngle}) GunVolley::SpawnBullet(m_bullet.Get(), *muzzle, a + offset, damage);
+  for (float offset : {-kFanAngle, 0.0f, kFanAngle})
+    GunVolley::SpawnBullet(m_bullet.Get(), *muzzle, a + offset, damage);
   PlayShootSound();
   ShotFired();
 }

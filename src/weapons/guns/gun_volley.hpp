@@ -35,8 +35,7 @@ class GunVolley {
   // The volley's sound: with `in_turn` and a non-empty list, the list's entries one
   // after the other (restarted, pitch 0.9-1; `index` moves on and wraps); otherwise
   // `single` on top of any shot still sounding (pitch 0.5-1). Empty names play nothing.
-  static void PlayShotSound(const std::string& single, const std::vector<std::string>& list, bool in_turn,
-                            int& index);
+  static void PlayShotSound(const std::string& single, const std::vector<std::string>& list, bool in_turn, int& index);
 };
 
 }  // namespace zr

@@ -117,12 +117,10 @@ void SawMove::WaypointStep() {
   }
   using Kind = WayPoint::StateWayPoint;
   switch (curr->GetStateWayPoint()) {
-    case Kind::MOVE_NEXT:
-      GoOn();
-      break;
+    case Kind::MOVE_NEXT: GoOn(); break;
     case Kind::MOVE_BACK:
-      m_state_directions = m_state_directions == StateDirection::MOVE_BACK ? StateDirection::MOVE_FORWARD
-                                                                           : StateDirection::MOVE_BACK;
+      m_state_directions =
+          m_state_directions == StateDirection::MOVE_BACK ? StateDirection::MOVE_FORWARD : StateDirection::MOVE_BACK;
       ChooseNext();
       if (m_state_move_way_points == StateMoveWaypoints::NEXT_WAYPOINT) GoOn();
       break;

@@ -26,7 +26,8 @@ void Bullet::OnUpdate() { ReturnWhenLifetimeIsOver(); }
 void Bullet::OnFixedUpdate() {
   // A reflecting projectile is launched once and then bounces under physics alone.
   if (m_is_spawn || !IsReflection()) {
-    if (Rigidbody2D* body = m_rb2d.Get()) body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
+    if (Rigidbody2D* body = m_rb2d.Get())
+      body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
   }
   m_is_spawn = false;
 }
@@ -74,7 +75,7 @@ void Bullet::PlayHitSound(const std::string& sound, float share) {
 void Bullet::SpawnBodyEffect(const TakeDamage& receiver) {
   const int n = receiver.NuberBlood();
   const Object* effect = n > 0 && n <= static_cast<int>(m_list_blood_body.size()) ? m_list_blood_body[n - 1].Get()
-                                                                                    : m_anim_body_explosion.Get();
+                                                                                  : m_anim_body_explosion.Get();
   if (!effect) return;
   const Transform& t = GetTransform();
   SimplePool::Spawn(effect, t.Position(), t.Rotation());

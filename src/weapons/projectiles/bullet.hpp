@@ -42,11 +42,11 @@ class Bullet : public AbstractBullet {
   static void DescribeFlight(Fields<T>& f) {
     f.template Base<AbstractBullet>();
     f("m_speed", &Bullet::m_speed);
-  f("m_anim_explosion", &Bullet::m_anim_explosion);
-  f("m_anim_body_explosion", &Bullet::m_anim_body_explosion);
-  f("m_list_blood_body", &Bullet::m_list_blood_body);
-  f("m_sound_explosion", &Bullet::m_sound_explosion);
-  f("m_sound_body_shoot", &Bullet::m_sound_body_shoot);
+    f("m_anim_explosion", &Bullet::m_anim_explosion);
+    f("m_anim_body_explosion", &Bullet::m_anim_body_explosion);
+    f("m_list_blood_body", &Bullet::m_list_blood_body);
+    f("m_sound_explosion", &Bullet::m_sound_explosion);
+    f("m_sound_body_shoot", &Bullet::m_sound_body_shoot);
   }
 
   float m_speed = 12.0f;

@@ -33,7 +33,8 @@ void CannonBall::OnUpdate() { ReturnWhenLifetimeIsOver(); }
 
 void CannonBall::OnFixedUpdate() {
   if (m_is_spawn || !m_is_reflection) {
-    if (Rigidbody2D* body = m_rb2d.Get()) body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
+    if (Rigidbody2D* body = m_rb2d.Get())
+      body->SetVelocity(GetTransform().Right() * (m_speed * Time::FixedDeltaTime()));
   }
   m_is_spawn = false;
 }
@@ -51,7 +52,8 @@ void CannonBall::Explode() {
   const Transform& t = GetTransform();
   if (m_is_camera_shake) Messenger::Broadcast(GameEvents::SHAKE, HazardBlast::kShakeDuration, HazardBlast::kShakePower);
   if (!m_sound_explosion.empty()) {
-    if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_explosion, Random::Range(0.8f, 1.0f), 0.5f);
+    if (SoundManager* sounds = SoundManager::Get())
+      sounds->PlaySoundOneShoot(m_sound_explosion, Random::Range(0.8f, 1.0f), 0.5f);
   }
   if (m_anim_explosion) SimplePool::Spawn(m_anim_explosion.Get(), t.Position(), t.Rotation());
   destroy_bullet();

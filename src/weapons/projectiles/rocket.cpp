@@ -69,7 +69,8 @@ Object* Rocket::NearestCandidate() const {
   const Vector3 p = GetTransform().Position();
   Object* nearest = nullptr;
   float best = kFarAway;
-  for (Collider2D* collider : Physics2D::OverlapCircleAll({p.x, p.y}, m_radius_find_target, GetLayerMask::MaskOf(layer))) {
+  for (Collider2D* collider :
+       Physics2D::OverlapCircleAll({p.x, p.y}, m_radius_find_target, GetLayerMask::MaskOf(layer))) {
     Object* object = collider->GetObject();
     const float distance = (object->GetTransform().Position() - p).Magnitude();
     if (distance < best) {
@@ -109,7 +110,8 @@ void Rocket::OnUpdate() {
 void Rocket::OnFixedUpdate() {
   const float blend = math::Clamp01(m_speed / 3.0f);
   m_curr_speed += (m_speed - m_curr_speed) * blend;
-  if (Rigidbody2D* body = m_rb2d.Get()) body->AddForce(GetTransform().Right() * (m_curr_speed * Time::FixedDeltaTime()));
+  if (Rigidbody2D* body = m_rb2d.Get())
+    body->AddForce(GetTransform().Right() * (m_curr_speed * Time::FixedDeltaTime()));
   m_is_spawn = false;
   // A rocket that runs out of time does not explode.
   if (m_left_cooldown <= 0.0f) destroy_bullet();

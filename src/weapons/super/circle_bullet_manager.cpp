@@ -22,7 +22,9 @@ void CircleBulletManager::OnCreate() {
   if (!m_aim_rot) m_aim_rot.Reset(BodyChild("AIM"));
 }
 
-void CircleBulletManager::Activate() { RestartVolleys(kSeriesTime, kShotInterval, [this] { Ring(); }); }
+void CircleBulletManager::Activate() {
+  RestartVolleys(kSeriesTime, kShotInterval, [this] { Ring(); });
+}
 
 void CircleBulletManager::Ring() {
   if (!m_bullet) return;

@@ -13,9 +13,7 @@ Vector2 Flat(const Object& o) {
   return {p.x, p.y};
 }
 
-bool IsSelf(const Object* hit, const Object* self) {
-  return self && (hit == self || hit->IsDescendantOf(self));
-}
+bool IsSelf(const Object* hit, const Object* self) { return self && (hit == self || hit->IsDescendantOf(self)); }
 
 }  // namespace
 

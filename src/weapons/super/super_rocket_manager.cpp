@@ -21,7 +21,9 @@ void SuperRocketManager::OnCreate() {
   if (!m_aim_rot) m_aim_rot.Reset(BodyChild("AIM"));
 }
 
-void SuperRocketManager::Activate() { RestartVolleys(kSalvoTime, kShotInterval, [this] { Launch(); }); }
+void SuperRocketManager::Activate() {
+  RestartVolleys(kSalvoTime, kShotInterval, [this] { Launch(); });
+}
 
 void SuperRocketManager::Launch() {
   Object* rocket = LaunchFromAim(m_rocket.Get(), m_aim_rot.Get(), m_is_flip);

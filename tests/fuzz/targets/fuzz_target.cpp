@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  zr::fuzz::Feed(zr::fuzz::Loader::ZR_FUZZ_LOADER,
-                 std::string_view(reinterpret_cast<const char*>(data), size));
+  zr::fuzz::Feed(zr::fuzz::Loader::ZR_FUZZ_LOADER, std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../support/program_run.hpp"
 #include "platform/app/command_line.hpp"
 #include "platform/data/json_file.hpp"
-#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +26,17 @@ class RunnerTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   nlohmann::json Dump() const { return dir.ReadJson("dump.json"); }
   std::vector<std::string> Base(double seconds) const {
-    return {"--headless", "--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--seconds",
-            std::to_string(seconds), "--data-dir", Path("data"), "--dump", Path("dump.json"), "--seed", "5"};
+    return {"--headless",
+            "--scene-file",
+            std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json",
+            "--seconds",
+            std::to_string(seconds),
+            "--data-dir",
+            Path("data"),
+            "--dump",
+            Path("dump.json"),
+            "--seed",
+            "5"};
   }
   ScratchDir dir{"zr_runner"};
 };
@@ -116,10 +125,14 @@ TEST_F(RunnerTest, ASeedReplaysTheSameRun) {
 TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
   EXPECT_EQ(RunZedrush({"--headless", "--scene", "NoSuchScene", "--frames", "1", "--data-dir", Path("d")}), 2);
   EXPECT_EQ(RunZedrush({"--headless", "--scene-file", Path("nope.json"), "--frames", "1"}), 2);
-  const std::vector<std::string> bad_inputs = {
-      "not json", R"({"t": 1})", R"([{"t": 1, "key": "D"}])", R"([{"t": -1, "key": "D", "down": true}])",
-      R"([{"t": 1, "touch": {"id": 0, "phase": "wiggle", "x": 1, "y": 2}}])", R"([{"t": 1, "jump": true}])",
-      R"([{"t": 0.05, "key": "Hyperspace", "down": true}])", R"([{"t": 0.05, "click": "Nowhere/Button"}])"};
+  const std::vector<std::string> bad_inputs = {"not json",
+                                               R"({"t": 1})",
+                                               R"([{"t": 1, "key": "D"}])",
+                                               R"([{"t": -1, "key": "D", "down": true}])",
+                                               R"([{"t": 1, "touch": {"id": 0, "phase": "wiggle", "x": 1, "y": 2}}])",
+                                               R"([{"t": 1, "jump": true}])",
+                                               R"([{"t": 0.05, "key": "Hyperspace", "down": true}])",
+                                               R"([{"t": 0.05, "click": "Nowhere/Button"}])"};
   for (const std::string& text : bad_inputs) {
     std::ofstream(Path("input.json")) << text;
     auto args = Base(0.1);
@@ -155,10 +168,13 @@ TEST(PrefAssignmentTest, NumbersAreIntsWhenTheyFitElseFloats) {
     Type type;
     double value;
   };
-  const Case cases[] = {{"k=12", Type::Int, 12},          {"k=-7", Type::Int, -7},
-                        {"k=1.5", Type::Float, 1.5},      {"k=1e3", Type::Float, 1000},
+  const Case cases[] = {{"k=12", Type::Int, 12},
+                        {"k=-7", Type::Int, -7},
+                        {"k=1.5", Type::Float, 1.5},
+                        {"k=1e3", Type::Float, 1000},
                         {"k=2147483648", Type::Float, 2147483648.0},
-                        {"k=abc", Type::String, 0},       {"k=1e3x", Type::String, 0}};
+                        {"k=abc", Type::String, 0},
+                        {"k=1e3x", Type::String, 0}};
   for (const Case& c : cases) {
     std::string error;
     const auto p = PrefAssignment::Parse(c.text, error);
@@ -246,8 +262,8 @@ TEST_F(RunnerTest, ControlQLeavesLikeClosingTheWindowAndStoresTheGame) {
 // An interactive windowed run on SDL's display-less driver, ended the way a desktop
 // session ends it (SIGTERM, the same way out as closing the window).
 int PlayUntilTerminated(const std::vector<std::string>& flags, const fs::path& data) {
-  std::vector<std::string> args = {"--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json",
-                                   "--data-dir", data.string()};
+  std::vector<std::string> args = {"--scene-file", std::string(ZR_FIXTURE_DIR) + "/bus_routine_pool.json", "--data-dir",
+                                   data.string()};
   args.insert(args.end(), flags.begin(), flags.end());
   return RunUntilSignalled(args, data, SIGTERM);
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../support/program_run.hpp"
 #include "platform/app/focus_policy.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
@@ -21,7 +22,6 @@
 #include "platform/input/sdl_input_backend.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/window.hpp"
-#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +60,8 @@ TEST_F(WindowEventsTest, OnlyAnInteractiveTouchRunStandsStillWithoutFocusAndEver
     bool scripted_run;
     bool stands_still;
   };
-  for (const Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false},
-                       Case{false, true, false}}) {
+  for (const Case c :
+       {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}, Case{false, true, false}}) {
     SCOPED_TRACE(std::string(c.touch_run ? "touch" : "desktop") + (c.scripted_run ? ", scripted" : ", played"));
     Engine engine;
     const fs::path data = dir / (std::to_string(c.touch_run) + std::to_string(c.scripted_run));

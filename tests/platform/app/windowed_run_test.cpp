@@ -28,9 +28,10 @@ ShowcaseRun RunShowcase(bool windowed, const std::string& tag) {
   ShowcaseRun run(tag);
   run.screenshot = (*run.dir / "shot.png").string();
   const std::string fixture = ZR_FIXTURE_DIR;
-  std::vector<std::string> args = {"--scene-file", fixture + "/render_showcase.json", "--input",
-                                   fixture + "/render_showcase_input.json", "--seconds", "2", "--screenshot",
-                                   run.screenshot};
+  std::vector<std::string> args = {"--scene-file", fixture + "/render_showcase.json",
+                                   "--input",      fixture + "/render_showcase_input.json",
+                                   "--seconds",    "2",
+                                   "--screenshot", run.screenshot};
   if (!windowed) {
     args.insert(args.begin(), "--headless");
     run.dump = RunForDump(*run.dir, args);

@@ -34,7 +34,8 @@ void WriteTone(const std::string& file, double frequency, double seconds, int sa
 namespace {
 // Removed again when the test process ends.
 struct TemporaryRoot {
-  TemporaryRoot() : path((std::filesystem::temp_directory_path() / ("zr-sound-tests-" + std::to_string(::getpid()))).string()) {
+  TemporaryRoot()
+      : path((std::filesystem::temp_directory_path() / ("zr-sound-tests-" + std::to_string(::getpid()))).string()) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     Resources::AddRoot(path);

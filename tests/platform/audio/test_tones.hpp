@@ -7,8 +7,8 @@ namespace zr::test {
 
 // A sine tone written with libsndfile: WAV (16-bit) or OGG Vorbis by the file's
 // extension. Stereo files carry the same tone on both channels.
-void WriteTone(const std::string& file, double frequency, double seconds, int sample_rate = 44100,
-               int channels = 1, double amplitude = 0.5);
+void WriteTone(const std::string& file, double frequency, double seconds, int sample_rate = 44100, int channels = 1,
+               double amplitude = 0.5);
 
 // A fresh resource root for generated sounds, added to the resource roots once per
 // test process.

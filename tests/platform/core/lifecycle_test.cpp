@@ -84,8 +84,8 @@ TEST_F(LifecycleTest, ActivationInsideCallbacksIsSynchronous) {
   };
   g_calls.clear();
   engine.Tick(1.0 / 60);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.Update", "spawned.Create", "spawned.Enable",
-                                               "after SetActive"}));
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"a.Start", "a.Update", "spawned.Create", "spawned.Enable", "after SetActive"}));
   g_calls.clear();
   r->on_update = nullptr;
   engine.Tick(1.0 / 60);
@@ -165,9 +165,9 @@ TEST_F(LifecycleTest, SceneLoadTearsDownFirstAndCreatesEverythingBeforeAnyStart)
   engine.RequestSceneLoad("next");
   engine.Tick(1.0 / 60);
   EXPECT_EQ(engine.ActiveScene().Name(), "next");
-  const std::vector<std::string> expected{"old.Start", "survivor.Start", "old.Update", "survivor.Update",
-                                          "old.Disable", "old.Destroy", "x.Create", "x.Enable",
-                                          "y.Create", "y.Enable"};
+  const std::vector<std::string> expected{"old.Start",   "survivor.Start", "old.Update", "survivor.Update",
+                                          "old.Disable", "old.Destroy",    "x.Create",   "x.Enable",
+                                          "y.Create",    "y.Enable"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_TRUE(survivor->ActiveInHierarchy());
   EXPECT_FALSE(engine.LoadSceneNow("missing"));

@@ -126,8 +126,9 @@ TEST(SingletonTest, AFoundInstanceIsUsedAndKeptAndTwoAreAnError) {
   Manager* first = engine.CreateObject("One")->AddComponent<Manager>();
   engine.CreateObject("Two")->AddComponent<Manager>();
   EXPECT_EQ(Manager::Instance(), first);
-  EXPECT_TRUE(log.Contains("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                           "Reopening the scene might fix it."));
+  EXPECT_TRUE(
+      log.Contains("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                   "Reopening the scene might fix it."));
 }
 
 }  // namespace

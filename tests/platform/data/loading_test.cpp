@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../support/program_run.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -8,7 +9,6 @@
 #include "platform/data/instantiate.hpp"
 #include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"
-#include "../../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -18,7 +18,7 @@ struct Packet {
   int m_kind = 0;
   static void Describe(Fields<Packet>& f) {
     f("m_damage", &Packet::m_damage);
-  f("m_kind", &Packet::m_kind);
+    f("m_kind", &Packet::m_kind);
   }
 };
 
@@ -27,7 +27,7 @@ class Weapon : public Asset {
  public:
   static void Describe(Fields<Weapon>& f) {
     f("m_name", &Weapon::m_name);
-  f("m_packet", &Weapon::m_packet);
+    f("m_packet", &Weapon::m_packet);
   }
   std::string m_name;
   Packet m_packet;
@@ -39,12 +39,12 @@ class Gunner : public Component {
  public:
   static void Describe(Fields<Gunner>& f) {
     f("m_speed", &Gunner::m_speed);
-  f("m_muzzle", &Gunner::m_muzzle);
-  f("m_other", &Gunner::m_other);
-  f("m_points", &Gunner::m_points);
-  f("m_packet", &Gunner::m_packet);
-  f("m_weapon", &Gunner::m_weapon);
-  f("m_color", &Gunner::m_color);
+    f("m_muzzle", &Gunner::m_muzzle);
+    f("m_other", &Gunner::m_other);
+    f("m_points", &Gunner::m_points);
+    f("m_packet", &Gunner::m_packet);
+    f("m_weapon", &Gunner::m_weapon);
+    f("m_color", &Gunner::m_color);
   }
   float m_speed = 1;
   Ref<Object> m_muzzle;

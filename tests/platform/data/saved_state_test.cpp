@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../support/program_run.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/saved_state.hpp"
-#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 
@@ -99,7 +99,6 @@ TEST_F(SavedStateTest, AProcessKilledDuringFlushesLeavesAReadableFile) {
     EXPECT_TRUE(nlohmann::json::accept(*text)) << "round " << round;
   }
 }
-
 
 TEST_F(SavedStateTest, AFailedFlushIsLoggedEveryTimeAndKeepsTheOldFile) {
   SavedStateStore store;

@@ -65,8 +65,8 @@ TEST_F(InputModuleTest, AxesFollowTheKeysOfOneOrTwoPlayers) {
     float horizontal_two;
   };
   const Case cases[] = {
-      {false, Key::D, 1, 0},  {false, Key::Right, 1, 1}, {false, Key::Left, -1, -1},
-      {true, Key::A, -1, 0},  {true, Key::Right, 0, 1},  {true, Key::Left, 0, -1},
+      {false, Key::D, 1, 0}, {false, Key::Right, 1, 1}, {false, Key::Left, -1, -1},
+      {true, Key::A, -1, 0}, {true, Key::Right, 0, 1},  {true, Key::Left, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(KeyName(c.key)) + (c.two_players ? " two players" : " one player"));
@@ -194,7 +194,8 @@ TEST(InputTimelineToInput, ScriptedEventsReachTheGameInTheFrameTheyAreDue) {
     {"t": 0, "touch": {"id": 3, "phase": "began", "x": 200, "y": 600}},
     {"t": 0, "mouse": {"x": 640, "y": 100, "button": 0, "down": true}},
     {"t": 0.05, "key": "D", "down": false}
-  ])", error);
+  ])",
+                                     error);
   ASSERT_TRUE(events) << error;
   engine.Module<InputTimeline>().SetEvents(*events);
   engine.Module<InputModule>();

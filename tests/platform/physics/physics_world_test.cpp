@@ -191,8 +191,7 @@ TEST(PhysicsWorld, AMovingTriggerMeetsStillSolidsAndSolidsNeverMakeTriggerPairs)
   }
   EXPECT_EQ(crate_log->trigger_enters, std::vector<std::string>{"Bite"});
   EXPECT_EQ(crate_log->trigger_exits, std::vector<std::string>{"Bite"});
-  EXPECT_EQ(bite_log->trigger_enters,
-            (std::vector<std::string>{"Walker", "Walker", "Walker", "Crate"}));
+  EXPECT_EQ(bite_log->trigger_enters, (std::vector<std::string>{"Walker", "Walker", "Walker", "Crate"}));
   for (ContactLog* z : horde) {
     EXPECT_EQ(z->trigger_enters, std::vector<std::string>{"Bite"});
     EXPECT_TRUE(z->collision_enters.empty());
@@ -304,9 +303,9 @@ TEST(PhysicsWorld, LayerMatrixKeepsIgnoredPairsApart) {
 TEST(PhysicsWorld, ProjectMatrixComesFromTheSettings) {
   Engine engine;
   const LayerCollisionMatrix& m = PhysicsWorld::Current().Matrix();
-  EXPECT_FALSE(m.Collides(10, 6));   // player shots and players
-  EXPECT_FALSE(m.Collides(3, 8));    // trigger zones and enemies
-  EXPECT_TRUE(m.Collides(3, 6));     // trigger zones and players
+  EXPECT_FALSE(m.Collides(10, 6));  // player shots and players
+  EXPECT_FALSE(m.Collides(3, 8));   // trigger zones and enemies
+  EXPECT_TRUE(m.Collides(3, 6));    // trigger zones and players
   EXPECT_TRUE(m.Collides(0, 8));
 }
 

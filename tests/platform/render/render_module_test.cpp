@@ -70,7 +70,7 @@ TEST_F(RenderModuleTest, HiddenAndOffScreenSpritesAreNotDrawnAndMirroringSwapsTh
   const auto& list = engine.Module<RenderModule>().LastFrame();
   ASSERT_EQ(list.QuadCount(), 1u);
   const auto& v = list.Vertices();
-  EXPECT_LT(v[0].x, v[1].x);  // top-left corner first...
+  EXPECT_LT(v[0].x, v[1].x);      // top-left corner first...
   EXPECT_FLOAT_EQ(v[0].u, 1.0f);  // ...showing the picture's right edge
   EXPECT_EQ(list.Batches()[0].texture.kind, TextureKey::Kind::Sprite);
   EXPECT_EQ(list.Batches()[0].texture.width, list.Batches()[0].texture.height);

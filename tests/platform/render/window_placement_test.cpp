@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "../../support/program_run.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/window_placement.hpp"
-#include "../../support/program_run.hpp"
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../support/program_run.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -13,7 +14,6 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/services/main_thread_queue.hpp"
 #include "platform/services/platform_services.hpp"
-#include "../../support/program_run.hpp"
 
 namespace zr {
 namespace {
@@ -38,21 +38,36 @@ TEST(SystemLanguageTest, LocalesMapToTheGamesLanguages) {
     SystemLanguage expected;
   };
   const Case cases[] = {
-      {"ru", "RU", SystemLanguage::Russian},        {"be", "", SystemLanguage::Belarusian},
-      {"uk", "UA", SystemLanguage::Ukrainian},      {"en", "US", SystemLanguage::English},
-      {"EN", "gb", SystemLanguage::English},        {"es", "MX", SystemLanguage::Spanish},
-      {"pt", "BR", SystemLanguage::Portuguese},     {"de", "AT", SystemLanguage::German},
-      {"fr", "CA", SystemLanguage::French},         {"tr", "", SystemLanguage::Turkish},
-      {"it", "IT", SystemLanguage::Italian},        {"id", "", SystemLanguage::Indonesian},
-      {"in", "ID", SystemLanguage::Indonesian},     {"vi", "VN", SystemLanguage::Vietnamese},
-      {"ko", "KR", SystemLanguage::Korean},         {"ja", "JP", SystemLanguage::Japanese},
-      {"zh", "", SystemLanguage::Chinese},          {"zh", "TW", SystemLanguage::ChineseTraditional},
-      {"zh", "HK", SystemLanguage::ChineseTraditional}, {"zh", "CN", SystemLanguage::ChineseSimplified},
-      {"zh", "SG", SystemLanguage::ChineseSimplified},  {"zh-Hant", "", SystemLanguage::ChineseTraditional},
-      {"zh_Hans_CN", "", SystemLanguage::ChineseSimplified}, {"zh_TW", "", SystemLanguage::ChineseTraditional},
-      {"hi", "IN", SystemLanguage::Hindi},          {"th", "TH", SystemLanguage::Thai},
-      {"ar", "EG", SystemLanguage::Arabic},         {"pl", "PL", SystemLanguage::Unknown},
-      {"C", "", SystemLanguage::Unknown},           {"", "", SystemLanguage::Unknown},
+      {"ru", "RU", SystemLanguage::Russian},
+      {"be", "", SystemLanguage::Belarusian},
+      {"uk", "UA", SystemLanguage::Ukrainian},
+      {"en", "US", SystemLanguage::English},
+      {"EN", "gb", SystemLanguage::English},
+      {"es", "MX", SystemLanguage::Spanish},
+      {"pt", "BR", SystemLanguage::Portuguese},
+      {"de", "AT", SystemLanguage::German},
+      {"fr", "CA", SystemLanguage::French},
+      {"tr", "", SystemLanguage::Turkish},
+      {"it", "IT", SystemLanguage::Italian},
+      {"id", "", SystemLanguage::Indonesian},
+      {"in", "ID", SystemLanguage::Indonesian},
+      {"vi", "VN", SystemLanguage::Vietnamese},
+      {"ko", "KR", SystemLanguage::Korean},
+      {"ja", "JP", SystemLanguage::Japanese},
+      {"zh", "", SystemLanguage::Chinese},
+      {"zh", "TW", SystemLanguage::ChineseTraditional},
+      {"zh", "HK", SystemLanguage::ChineseTraditional},
+      {"zh", "CN", SystemLanguage::ChineseSimplified},
+      {"zh", "SG", SystemLanguage::ChineseSimplified},
+      {"zh-Hant", "", SystemLanguage::ChineseTraditional},
+      {"zh_Hans_CN", "", SystemLanguage::ChineseSimplified},
+      {"zh_TW", "", SystemLanguage::ChineseTraditional},
+      {"hi", "IN", SystemLanguage::Hindi},
+      {"th", "TH", SystemLanguage::Thai},
+      {"ar", "EG", SystemLanguage::Arabic},
+      {"pl", "PL", SystemLanguage::Unknown},
+      {"C", "", SystemLanguage::Unknown},
+      {"", "", SystemLanguage::Unknown},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LanguageOfLocale({c.language, c.country}), c.expected) << c.language << "_" << c.country;
@@ -81,14 +96,14 @@ TEST(PlatformServicesTest, OnlyWebAndMailAddressesOpen) {
   const bool was = Application::IsHeadless();
   Application::SetHeadless(true);
   LogCapture log;
-  for (const char* good : {"https://example.org/game", "http://example.org", "HTTPS://example.org",
-                           "mailto:support@example.org"}) {
+  for (const char* good :
+       {"https://example.org/game", "http://example.org", "HTTPS://example.org", "mailto:support@example.org"}) {
     EXPECT_TRUE(PlatformServices::OpenUrl(good)) << good;
     EXPECT_TRUE(log.Contains(std::string("Open URL (headless, nothing opened): ") + good));
   }
-  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org", "example.org",
-                          "https://", "mailto:", "https://example.org/a b", "https://example.org/\n; rm -rf",
-                          "", " https://example.org", "xdg-open https://example.org"}) {
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org", "example.org", "https://",
+                          "mailto:", "https://example.org/a b", "https://example.org/\n; rm -rf", "",
+                          " https://example.org", "xdg-open https://example.org"}) {
     log.Clear();
     EXPECT_FALSE(PlatformServices::OpenUrl(bad)) << bad;
     EXPECT_TRUE(log.Contains("Refused to open the address")) << bad;
