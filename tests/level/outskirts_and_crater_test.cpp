@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/json_file.hpp"
 #include "../support/program_run.hpp"
+#include "platform/data/json_file.hpp"
 
 namespace zr {
 namespace {
@@ -57,7 +57,8 @@ TEST_P(OutskirtsAndCrater, TheBuiltInPlayerFightsThroughAndWins) {
 
 TEST_P(OutskirtsAndCrater, APlayerWhoStandsStillLoses) {
   const nlohmann::json dump =
-      Play({"--touch", "--input", dir.Write("input.json", R"([{"t":2.5,"click":"Level/Canvas/PanelBoost/Panel/ButtonPlay"}])")},
+      Play({"--touch", "--input",
+            dir.Write("input.json", R"([{"t":2.5,"click":"Level/Canvas/PanelBoost/Panel/ButtonPlay"}])")},
            90.0);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Count(dump, "DestroyPlayer"), 1);
@@ -65,7 +66,9 @@ TEST_P(OutskirtsAndCrater, APlayerWhoStandsStillLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OutskirtsAndCrater, ::testing::Values(9, 10),
-                         [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "level_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zr
