@@ -163,7 +163,7 @@ int Feed(Loader loader, std::string_view bytes) {
         store.GetInt(key);
         store.GetString(key);
       }
-      store.SetInt("LEVEL", store.GetInt("LEVEL") + 1);
+      store.SetInt("LEVEL", store.GetInt("LEVEL") / 2 + 1);  // changed, and never past an int
       store.Flush();
       // The next start reads what this one wrote.
       store.Open(dir.string());
