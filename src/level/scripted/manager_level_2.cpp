@@ -87,7 +87,7 @@ Routine ManagerLevel_2::Dialogue() {
   EndScene();
   co_await Wait(0.6f);
 
-  if (m_boss_choo_choo) m_boss_choo_choo->AttackOnlyPlayerState();
+  if (m_boss_choo_choo) m_boss_choo_choo->BeginFight();
 }
 
 }  // namespace zr
