@@ -12,15 +12,15 @@
 #include "enemies/boss/boss_davi_zezo.hpp"
 #include "enemies/boss/boss_roar_activator.hpp"
 #include "enemies/boss/ring_volley.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/progress/target_level.hpp"
 #include "weapons/projectiles/bullet.hpp"
 #include "zombie_world.hpp"
 
@@ -206,7 +206,7 @@ TEST_F(BossArena, ARoarReportsTheHealthAndEachActivatorAnswersOneRoar) {
   boss->CallEnemy();
   Run(2.0);
   EXPECT_EQ(enemies->Children().size(), 4u);
-  Messenger::RemoveListener<float>(GameEvents::BOSS1_ROAR.name, &roars);
+  Messenger::RemoveListener(GameEvents::BOSS1_ROAR.name, &roars);
 }
 
 // The shipped boss sweeps its way wider than its agent keeps it from walls; standing
@@ -264,7 +264,7 @@ TEST_F(BossArena, TheFightBeginsWithARoarAndGoesOnWithTheCycle) {
   ASSERT_TRUE(RunUntil(10.0, [&] { return boss->GetCurrState() == State::KICK_PLAYER; }));
   EXPECT_EQ(boss->NumberState(), 1);
   EXPECT_EQ(roars, 1);
-  Messenger::RemoveListener<float>(GameEvents::BOSS1_ROAR.name, &roars);
+  Messenger::RemoveListener(GameEvents::BOSS1_ROAR.name, &roars);
 }
 
 // Waves for later roars wait switched off; each is switched on by the wave before it
@@ -319,7 +319,7 @@ TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {
   EXPECT_EQ(boss->GetCurrState(), State::IDLE);
   EXPECT_FALSE(boss_object->GetComponent<AIBossDaviZezoAtackPlayer>()->Enabled());
   EXPECT_TRUE(boss_object->ActiveInHierarchy());  // the body stays
-  Messenger::RemoveListener<>(GameEvents::BOSS_IS_DEAD.name, &deaths);
+  Messenger::RemoveListener(GameEvents::BOSS_IS_DEAD.name, &deaths);
 }
 
 TEST_F(BossArena, TheScriptedWalkEndsAtThePointOrWhereTheMeshEnds) {

@@ -26,13 +26,19 @@ void Messenger::Add(std::string_view name, std::shared_ptr<Listener> listener) {
   list.push_back(std::move(listener));
 }
 
-void Messenger::Remove(std::string_view name, std::type_index sig, const ListenerId& id) {
+void Messenger::RemoveListener(std::string_view name, const void* owner) { Remove(name, ListenerId(owner)); }
+
+void Messenger::Remove(std::string_view name, const ListenerId& id) {
   auto& table = Table().listeners;
   auto it = table.find(std::string(name));
-  if (it == table.end()) return;
-  std::erase_if(it->second, [&](const std::shared_ptr<void>& p) {
+  if (it != table.end()) EraseMatching(it->second, id);
+}
+
+void Messenger::EraseMatching(std::vector<std::shared_ptr<void>>& list, const ListenerId& id) {
+  std::erase_if(list, [&](const std::shared_ptr<void>& p) {
     auto* l = static_cast<Listener*>(p.get());
-    const bool match = l->signature == sig && l->id.MatchesRemoval(id);
+    const bool match = l->id.MatchesRemoval(id);
+    // A broadcast under way holds a snapshot: it must skip this one too.
     if (match) l->removed = true;
     return match;
   });
