@@ -9,6 +9,7 @@
 
 #include "enemies/boss/activate_choo_cho.hpp"
 #include "enemies/boss/ai_boss_davi_zezo_atack_player.hpp"
+#include "enemies/boss/boss_bar.hpp"
 #include "enemies/boss/boss_davi_zezo.hpp"
 #include "enemies/boss/boss_roar_activator.hpp"
 #include "enemies/boss/ring_volley.hpp"
@@ -18,6 +19,7 @@
 #include "platform/data/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/box_collider2d.hpp"
+#include "platform/ui/image.hpp"
 #include "player/player_stat.hpp"
 #include "shared/combat/enemy_stat.hpp"
 #include "shared/progress/target_level.hpp"
@@ -297,6 +299,39 @@ TEST_F(BossArena, EachRoarCallsTheNextWave) {
     after_each.push_back(enemies->Children().size());
   }
   EXPECT_EQ(after_each, (std::vector<std::size_t>{1, 3, 6, 6}));
+}
+
+// The level's boss bar: hidden while the boss sleeps or plays the scripted scene,
+// shown through its fight with the health left, and gone at its death.
+TEST_F(BossArena, TheLevelsBossBarFollowsTheFight) {
+  BossDaviZezo* boss = Boss();
+  Object* holder = engine.CreateObject("BossBar");
+  holder->SetActive(false);
+  Object* bar = engine.CreateObject("Bar", holder);
+  Image* fill = engine.CreateObject("Fill", bar)->AddComponent<Image>();
+  auto* ui = holder->AddComponent<BossBar>();
+  LoadContext ctx("test");
+  ctx.SetSceneRoots({boss_object, holder});
+  ui->Class().FindField("m_boss")->read(ui, {{"path", boss_object->Name()}}, ctx);
+  ui->Class().FindField("m_fill")->read(ui, {{"path", "BossBar/Bar/Fill"}}, ctx);
+  ctx.RunDeferred();
+  holder->SetActive(true);
+  Run(0.1);
+  EXPECT_FALSE(ui->IsShown()) << "asleep";
+  boss->MoveToPointAndSetState({3, 0});
+  Run(0.1);
+  EXPECT_FALSE(ui->IsShown()) << "scripted";
+  boss->BeginFight();
+  Run(0.1);
+  EXPECT_TRUE(ui->IsShown());
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
+  StatValue& health = boss_object->GetComponent<EnemyStat>()->GetHealth();
+  health.SetCurrValue(health.Value() * 0.75f);
+  Run(0.1);
+  EXPECT_NEAR(fill->FillAmount(), 0.75f, 0.01f);
+  Hit(boss_object, 1e6f);
+  Run(0.1);
+  EXPECT_FALSE(ui->IsShown()) << "dead";
 }
 
 TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {
