@@ -84,6 +84,9 @@ class Messenger {
     Broadcast(event.name, std::move(args)...);
   }
 
+  // Every listener of `owner` on every name (the engine calls it for a module it destroys).
+  static void RemoveListenersOf(const void* owner);
+
   static bool HasListeners(std::string_view name);
   static void SetRecorder(Recorder recorder);
   // Drops every listener (used between scenes in tests, and at quit).
