@@ -55,6 +55,8 @@ TEST_P(OpeningHoldsThePlayer, NoHitAndNoDeathUntilTheHandBack) {
     if (e["game_time"].get<double>() > last_line) break;
     EXPECT_NE(e["name"], "TxR") << "the held player was hit at " << e["game_time"];
     EXPECT_NE(e["name"], "DestroyPlayer") << "the held player died at " << e["game_time"];
+    // Nobody fights in the opening: the one death it deals is the story's, without a number.
+    EXPECT_NE(e["name"], "TxN") << "a damage number at " << e["game_time"];
   }
 }
 
