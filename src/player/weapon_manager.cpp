@@ -6,12 +6,14 @@
 #include "foundations/saved_game.hpp"
 #include "foundations/shot_damage_roll.hpp"
 #include "foundations/weapon_item.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/ui_module.hpp"
 #include "player/arm_kick.hpp"
 #include "player/player_stat.hpp"
 #include "shared/combat/abstract_gun.hpp"
@@ -214,9 +216,11 @@ void WeaponManager::RefillEnergy() {
 void WeaponManager::ReadFireInput() {
   const bool blocked = Constants::IS_BLOCK_CONTROLL;
   if (Constants::DEVICE == Constants::Device::DESKTOP) {
+    const UiModule* ui = Engine::Current().FindModule<UiModule>();
+    const bool on_widget = ui && ui->MousePressOnWidget();
     const bool held = Constants::IS_TWO_PLAYER
                           ? Input::GetKey(m_key_shoot_brouser) || Input::GetKey(m_key_shoot_brouser_alternative)
-                          : Input::GetButton("Fire1");
+                          : Input::GetButton("Fire1") && !on_widget;
     if (held && !blocked) Shoot();
     if (Input::GetKeyDown(m_key_next_weapon)) SetCurrWeapon((m_curr_slot + 1) % MAX_WEAPONS, true);
   } else if (Input::GetButton(m_str_shoot) && !blocked) {

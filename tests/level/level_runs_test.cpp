@@ -71,6 +71,30 @@ TEST_F(LevelRun, FiringDrainsTheEnergyGauge) {
   EXPECT_FLOAT_EQ(Fill(dump, std::string(kHud) + "HpBar/ImageBackground/ImageHp"), 1.0f);
 }
 
+// The mouse held down on a HUD button is the button's press alone: no shot leaves the
+// gun meanwhile; held down on the street it fires.
+TEST_F(LevelRun, AMousePressOnAHudButtonFiresNothing) {
+  struct Case {
+    const char* where;
+    int x, y;
+    bool fires;
+  };
+  for (const Case c : {Case{"on the pause button", 1190, 45, false}, Case{"on the street", 900, 400, true}}) {
+    SCOPED_TRACE(c.where);
+    const std::string press = R"({"t":4,"mouse":{"x":)" + std::to_string(c.x) + R"(,"y":)" + std::to_string(c.y) +
+                              R"(,"button":0,"down":true}})";
+    const nlohmann::json dump =
+        Run({"--desktop", "--scene", "level_3"}, std::string("[") + kPlay + "," + press + "]", 6.0);
+    ASSERT_TRUE(dump.is_object());
+    const float energy = Fill(dump, std::string(kHud) + "EnergyBar/ChargeBar");
+    if (c.fires) {
+      EXPECT_LT(energy, 0.95f);
+    } else {
+      EXPECT_FLOAT_EQ(energy, 1.0f);
+    }
+  }
+}
+
 TEST_F(LevelRun, APlayerStandingInTheMarketIsFoundKilledAndTheGameIsOver) {
   const nlohmann::json dump = Run({"--touch", "--scene", "level_3"}, std::string("[") + kPlay + "]", 80.0);
   ASSERT_TRUE(dump.is_object());

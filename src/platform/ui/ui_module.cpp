@@ -104,6 +104,11 @@ void UiModule::PointerUp(int pointer, Vector2 window_pixel, bool canceled) {
   for (PointerTarget* t : TargetsOf(*pressed)) t->OnPointerClick();
 }
 
+bool UiModule::MousePressOnWidget() const {
+  const auto it = m_pressed.find(kMousePointer);
+  return it != m_pressed.end() && it->second;
+}
+
 bool UiModule::Click(const std::string& path) {
   Engine& engine = Engine::Current();
   Object* o = engine.ActiveScene().Find(path);

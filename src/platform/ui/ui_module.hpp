@@ -37,6 +37,10 @@ class UiModule : public EngineModule, public OverlayDrawable {
   // a warning) when there is no such active object with pointer listeners.
   bool Click(const std::string& path);
 
+  // The mouse button's press went to a widget and is still held: the press is the
+  // widget's alone (a click on a HUD button fires no shot).
+  bool MousePressOnWidget() const;
+
   void OnInput() override;
   void OnLayout() override;
   void DrawOverlay(DrawList& list) override;
