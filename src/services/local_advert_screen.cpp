@@ -26,11 +26,21 @@ void LocalAdvertScreen::Begin(float seconds, Callback earned, Callback closed) {
   m_remaining = std::max(0.0f, seconds);
   m_earned = std::move(earned);
   m_closed = std::move(closed);
+  m_time_scale_after = Time::TimeScale();
+  Time::SetTimeScale(0.0f);
   ShowCountdown();
 }
 
+void LocalAdvertScreen::HoldTime() {
+  if (Time::TimeScale() == 0.0f) return;
+  m_time_scale_after = Time::TimeScale();
+  Time::SetTimeScale(0.0f);
+}
+
 void LocalAdvertScreen::OnUpdate() {
-  if (m_is_earned || m_is_closed) return;
+  if (m_is_closed) return;
+  HoldTime();
+  if (m_is_earned) return;
   m_remaining -= Time::UnscaledDeltaTime();
   if (m_remaining > 0.0f) {
     ShowCountdown();
@@ -40,6 +50,7 @@ void LocalAdvertScreen::OnUpdate() {
   m_is_earned = true;
   ShowCountdown();
   if (Callback earned = std::exchange(m_earned, nullptr)) earned();
+  HoldTime();
 }
 
 void LocalAdvertScreen::ShowCountdown() {
@@ -52,6 +63,7 @@ void LocalAdvertScreen::Close() {
   if (m_is_closed) return;
   m_is_closed = true;
   m_earned = nullptr;
+  Time::SetTimeScale(m_time_scale_after);
   Engine::Current().Destroy(GetObject()->Root());
   if (Callback closed = std::exchange(m_closed, nullptr)) closed();
 }

@@ -13,7 +13,9 @@ class Text;
 // The local rewarded advert on screen: a full-screen panel over everything that counts
 // down in real seconds ("Panel/TextCountdown"), reports the reward when the count
 // reaches zero and closes with "Panel/ButtonClose" at any time. It survives scene
-// loads, so an advert asked for in one scene finishes on its own.
+// loads, so an advert asked for in one scene finishes on its own. While it covers the
+// screen the game stands still (time scale 0); closing it gives back the time scale
+// the game last asked for, so a reward that resumes play resumes it only then.
 class LocalAdvertScreen : public Component {
   ZR_CLASS(LocalAdvertScreen)
  public:
@@ -32,10 +34,13 @@ class LocalAdvertScreen : public Component {
 
  private:
   void ShowCountdown();
+  // Keeps the game stopped, remembering a time scale set meanwhile for the close.
+  void HoldTime();
 
   float m_remaining = 0.0f;
   bool m_is_earned = false;
   bool m_is_closed = false;
+  float m_time_scale_after = 1.0f;
   Callback m_earned;
   Callback m_closed;
   Ref<Text> m_text_countdown;

@@ -83,6 +83,41 @@ TEST_F(AdvertsTest, EarnedClosedEarlyAndNotReady) {
   EXPECT_EQ(rewards, 1);
 }
 
+// The advert covers the level: the game stands still behind it, even when the reward
+// resumes play (as a safe's does), and gets its time back only when the screen closes.
+TEST_F(AdvertsTest, TheGameStandsStillWhileTheAdvertCoversIt) {
+  struct Case {
+    const char* what;
+    float before;       // the time scale when the advert opens
+    float on_reward;    // what the reward sets, below 0 for nothing
+    float after_close;  // what the game runs at once the screen is gone
+  };
+  const Case cases[] = {
+      {"a safe's reward resumes play", 0.0f, 1.0f, 1.0f},
+      {"the mission panel's slow motion", 0.05f, -1.0f, 0.05f},
+      {"game over leaves time running", 1.0f, -1.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ADS_manager* ads = Adverts(1.0f);
+    Time::SetTimeScale(c.before);
+    ASSERT_TRUE(ads->ShowRewardedVideo([&] {
+      if (c.on_reward >= 0.0f) Time::SetTimeScale(c.on_reward);
+    }));
+    LocalAdvertScreen* screen = Local(ads->Primary())->Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    Seconds(1.3f);  // the reward is earned; the screen still covers the view
+    ASSERT_TRUE(screen->IsEarned());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    Click(screen, "Panel/ButtonClose");
+    test::Step(engine, 2);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), c.after_close);
+    Time::SetTimeScale(1.0f);
+    Seconds(2.5f);  // the next video loads
+  }
+}
+
 TEST_F(AdvertsTest, PrimaryIsPreferredAndEachClosingReloadsAndReports) {
   ADS_manager* ads = Adverts(1.0f);
   auto* primary = Local(ads->Primary());
