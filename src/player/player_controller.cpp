@@ -259,11 +259,11 @@ void PlayerController::UpdateAnimation() {
     m_animator->Play("Dead");
   } else if (m_rigidbody && m_rigidbody->Velocity().SqrMagnitude() > kRunSqrSpeed) {
     m_animator->Play("Run");
-    // One short footstep at a time, not restarted while it sounds.
-    if (m_is_sound && Time::TimeScale() > 0.1f) {
+    if (m_is_sound && Time::TimeScale() > 0.1f && m_steps.Walk(Time::DeltaTime())) {
       if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundFull("step3", Random::Range(0.8f, 1.0f), 0.1f);
     }
   } else {
+    m_steps.Stop();
     m_animator->Play("Idle");
   }
 }

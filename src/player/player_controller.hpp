@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/step_cadence.hpp"
+
 #include "foundations/constants.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
@@ -86,6 +88,8 @@ class PlayerController : public Component {
   float m_radius_find_enemy = 10.0f;
   Ref<Object> m_enemy_target;
   bool m_is_sound = true;
+  // Two steps to each cycle of the 0.4 s "Run" clip.
+  StepCadence m_steps{0.2f};
   std::string m_str_horizontal = "Horizontal";
   std::string m_str_vertical = "Vertical";
   float m_direction_x = 0.0f;

@@ -95,6 +95,20 @@ TEST_F(LevelRun, AMousePressOnAHudButtonFiresNothing) {
   }
 }
 
+// Walking sounds its steps at the run's cadence, not a buzz of restarted clips.
+TEST_F(LevelRun, WalkingSoundsStepsAtTheRunsCadence) {
+  const nlohmann::json dump =
+      Run({"--desktop", "--scene", "level_3"},
+          std::string("[") + kPlay + R"(,{"t":4,"key":"D","down":true},{"t":5.5,"key":"D","down":false}])", 6.0);
+  ASSERT_TRUE(dump.is_object());
+  std::vector<double> steps;
+  for (const auto& s : dump["sounds"]) {
+    if (s["clip"] == "step3") steps.push_back(s["time"]);
+  }
+  ASSERT_GE(steps.size(), 6u);
+  for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i] - steps[i - 1], 0.2, 0.02);
+}
+
 TEST_F(LevelRun, APlayerStandingInTheMarketIsFoundKilledAndTheGameIsOver) {
   const nlohmann::json dump = Run({"--touch", "--scene", "level_3"}, std::string("[") + kPlay + "]", 80.0);
   ASSERT_TRUE(dump.is_object());

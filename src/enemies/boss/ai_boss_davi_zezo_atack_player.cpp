@@ -33,7 +33,8 @@ void AIBossDaviZezoAtackPlayer::OnCreate() {
 
 void AIBossDaviZezoAtackPlayer::PlayChase() {
   Play(m_type_move == TypeMove::WALK ? "Walk" : "Move");
-  if (m_is_step_sound) BossDaviZezo::PlayStep();
+  if (!m_is_step_sound) return;
+  if (BossDaviZezo* boss = GetObject()->GetComponent<BossDaviZezo>()) boss->Footstep();
 }
 
 void AIBossDaviZezoAtackPlayer::OnTargetLost() {

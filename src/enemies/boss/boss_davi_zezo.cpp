@@ -71,8 +71,8 @@ PlayerStat* BossDaviZezo::ChooseTarget(int draw) {
   return PlayerStat::GetPlayerStat_ONE();
 }
 
-void BossDaviZezo::PlayStep() {
-  if (Time::TimeScale() <= 0.1f) return;
+void BossDaviZezo::Footstep() {
+  if (Time::TimeScale() <= 0.1f || !m_steps.Walk(Time::DeltaTime())) return;
   if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundFull("MonsterStep", Random::Range(0.8f, 1.0f), 0.1f);
 }
 
@@ -139,7 +139,7 @@ void BossDaviZezo::OnUpdate() {
   if (!(attack && attack->Enabled()) && !m_is_disable_animation_run) {
     if (velocity.Magnitude() > kRunAnimationSpeed) {
       Play("Move");
-      if (m_is_sound) PlayStep();
+      if (m_is_sound) Footstep();
     } else {
       Play("Idle");
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/step_cadence.hpp"
 #include "enemies/boss/ring_volley.hpp"
 #include "foundations/damage_box.hpp"
 #include "platform/core/component.hpp"
@@ -59,9 +60,9 @@ class BossDaviZezo : public Component {
   // The bite target: player one, or in a two-player game player two for draws of
   // 51 to 99 (a whole number from 0 to 99).
   static PlayerStat* ChooseTarget(int draw);
-  // One heavy step: "MonsterStep" quietly at a random pitch, unless the game is all
-  // but stopped.
-  static void PlayStep();
+  // A walking frame of the boss: a heavy step ("MonsterStep", quietly, at a random
+  // pitch) at its stride's cadence, unless the game is all but stopped.
+  void Footstep();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -141,6 +142,8 @@ class BossDaviZezo : public Component {
   bool m_is_sound = true;
 
   RingVolley m_ring;
+  // Two steps to each cycle of the 0.7 s "Move" clip.
+  StepCadence m_steps{0.35f};
 };
 
 }  // namespace zr
