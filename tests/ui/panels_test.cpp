@@ -75,18 +75,25 @@ TEST_F(PanelsTest, PauseButtonsRaiseTheirEventOnceEvenWhenTappedDuringTheSlide) 
   EXPECT_EQ(to_menu, 1);
   EXPECT_EQ(restart, 0);
 
-  // The control help opens from the pause panel's completion; the pause panel's time
-  // scale 1 comes last, so the help is read with the game running.
+  // The control help takes the pause panel's place with the game still stopped, and
+  // its back button returns to the pause panel; only the pause panel's play resumes.
   pause->ShowPanel(nullptr);
+  Seconds(1.2f);
   Click(pause, "Panel/ButtonControlInfo");
-  Seconds(0.6f);
+  Seconds(1.2f);
   EXPECT_EQ(bus.Count("ControlInfoShow"), 1);
   EXPECT_TRUE(help->GetObject()->Find("ImageFade")->ActiveSelf());
-  EXPECT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(pause->isActivePanel());
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
   EXPECT_EQ(TextAt(help, "ImageFade/Text"), PanelControlInfo::kDefaultHelp);
   Click(help, "ImageFade/ButtonBack");
-  Seconds(0.6f);
+  Seconds(1.2f);
   EXPECT_FALSE(help->GetObject()->Find("ImageFade")->ActiveSelf());
+  EXPECT_TRUE(pause->isActivePanel()) << "back on the pause panel";
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+  Click(pause, "Panel/ButtonPlay");
+  Seconds(1.2f);
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
 TEST_F(PanelsTest, FadeImageLastFadeWinsAndAlphaStaysInRange) {

@@ -26,10 +26,11 @@ class FadingDialog : public AbstractPanel {
   virtual EventName<> ShowEvent() const = 0;
   // Finds the fading parts below "ImageFade" and hooks the back button.
   void FindDialogParts();
+  // The back button: fades the dialog out and brings back normal speed.
+  virtual void Back();
 
  private:
   void OnShowEvent() { ShowPanel(nullptr); }
-  void Back();
 
   Ref<Button> m_button_back;
 };

@@ -1,6 +1,7 @@
 #include "ui/panels/panel_control_info.hpp"
 
 #include "foundations/game_events.hpp"
+#include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
@@ -12,6 +13,21 @@ void PanelControlInfo::OnCreate() {
   FindDialogParts();
   if (Text* title = FindText("ImageFade/TextControl")) title->SetText(LevelUiText("25", "CONTROL"));
   if (Text* help = FindText("ImageFade/Text")) help->SetText(LevelUiText("26", kDefaultHelp));
+  if (Object* parent = GetObject()->Parent()) {
+    if (Object* pause = parent->Find("PanelPause")) m_panel_pause.Reset(pause->GetComponent<PanelPause>());
+  }
+}
+
+void PanelControlInfo::Back() {
+  PanelPause* pause = m_panel_pause.Get();
+  if (!pause) {
+    FadingDialog::Back();
+    return;
+  }
+  if (TakeConfirmation())
+    GroupHide([ref = Ref<PanelPause>(pause)] {
+      if (PanelPause* p = ref.Get()) p->ShowPanel(nullptr);
+    });
 }
 
 EventName<> PanelControlInfo::ShowEvent() const { return GameEvents::CONTROL_INFO_SHOW; }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/core/ref.hpp"
 #include "ui/panels/fading_dialog.hpp"
+#include "ui/panels/panel_pause.hpp"
 
 namespace zr {
 
 // The control help, opened from the pause panel ("ControlInfoShow"): fades in as a
-// whole and lists the keys of both players.
+// whole and lists the keys of both players. Its back button returns to the pause
+// panel it came from, with the game still stopped.
 class PanelControlInfo : public FadingDialog {
   ZR_CLASS(PanelControlInfo)
  public:
@@ -20,6 +23,11 @@ class PanelControlInfo : public FadingDialog {
 
  protected:
   EventName<> ShowEvent() const override;
+  void Back() override;
+
+ private:
+  // The level's pause panel beside it; none outside a level.
+  Ref<PanelPause> m_panel_pause;
 };
 
 }  // namespace zr

@@ -50,8 +50,10 @@ void PanelPause::Play() {
   if (TakeConfirmation()) HidePanel(nullptr);
 }
 
+// The control help takes the pause panel's place; the game stays stopped, and the
+// help's back button brings the pause panel back.
 void PanelPause::ControlInfo() {
-  if (TakeConfirmation()) HidePanel([] { Messenger::Broadcast(GameEvents::CONTROL_INFO_SHOW); });
+  if (TakeConfirmation()) StandardHide({}, [] { Messenger::Broadcast(GameEvents::CONTROL_INFO_SHOW); });
 }
 
 void PanelPause::Describe(Fields<PanelPause>& f) { f.Base<AbstractPanel>(); }
