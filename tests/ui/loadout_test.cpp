@@ -235,6 +235,11 @@ TEST_F(LoadoutTest, SlotsChosenInTheShopsReachBothPlayersWeaponManagers) {
   EXPECT_EQ(second->GetWeaponSlot(0)->Name(), "SPARK");
   ASSERT_NE(second->GetWeaponSlot(2), nullptr);
   EXPECT_EQ(second->GetWeaponSlot(2)->Name(), "SPARK");
+  // The weapon put into a slot last is the one in hand when the level starts.
+  ASSERT_NE(first->GetCurrWeapoItem(), nullptr);
+  EXPECT_EQ(first->GetCurrSlot(), 1);
+  EXPECT_EQ(first->GetCurrWeapoItem()->Name(), "VRK9");
+  EXPECT_EQ(second->GetCurrSlot(), 2);
 }
 
 TEST_F(LoadoutTest, NextStepsThroughTheShopsToTheStoredLevelAndMenuStepsBack) {

@@ -173,6 +173,8 @@ void PanelSelectPlayer_2::PutIntoSlot(int number) {
   m_weapon_slots.weapon[number] = weapon;
   ShowSlotPicture(number);
   SavedGame::SetWeaponNameSlot(m_pl_type, number, weapon->Name());
+  // The weapon just put into a slot is the one in hand when the next level starts.
+  SavedGame::SetWeaponCurr(m_pl_type, number);
   SavedState::Flush();
 }
 

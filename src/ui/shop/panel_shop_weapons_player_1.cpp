@@ -211,6 +211,8 @@ void PanelShopWeaponsPlayer_1::PutIntoSlot(int number) {
   ShowSlotPicture(number);
   // The asset's name is its file name under "Items/Weapons", so it loads back by it.
   SavedGame::SetWeaponNameSlot(m_pl_type, number, weapon->Name());
+  // The weapon just put into a slot is the one in hand when the next level starts.
+  SavedGame::SetWeaponCurr(m_pl_type, number);
   SavedState::Flush();
 }
 
