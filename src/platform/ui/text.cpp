@@ -13,6 +13,14 @@ namespace zr {
 
 ZR_REGISTER_CLASS(Text);
 
+namespace {
+
+// The outline is the glyphs drawn once to each side and corner, under the text.
+constexpr Vector2 kOutlineDirections[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+
+}  // namespace
+
 void Text::Describe(Fields<Text>& f) {
   f.Base<Graphic>();
   f("m_text", &Text::m_text);
@@ -24,6 +32,8 @@ void Text::Describe(Fields<Text>& f) {
   f("m_line_spacing", &Text::m_line_spacing);
   f("m_wrap", &Text::m_wrap);
   f("m_font", &Text::m_font);
+  f("m_outline_color", &Text::m_outline_color);
+  f("m_outline_width", &Text::m_outline_width);
 }
 
 std::string Text::FontFile() const {
@@ -125,6 +135,7 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
   const int row = static_cast<int>(m_alignment) / 3;
   const Vector2 max = min + size;
   float top = row == 0 ? max.y : row == 1 ? min.y + (size.y + block) * 0.5f : min.y + block;
+  const Color rim{m_outline_color.r, m_outline_color.g, m_outline_color.b, m_outline_color.a * tint.a * alpha};
   TextureKey key;
   key.kind = TextureKey::Kind::Text;
   key.font = file;
@@ -135,6 +146,13 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
       const Vector2 extent = px / scale;
       const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - extent.x) * 0.5f : max.x - extent.x;
       key.text = line;
+      if (rim.a > 0.0f) {
+        for (const Vector2 d : kOutlineDirections) {
+          const Vector2 o = d * (m_outline_width / scale);
+          QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x + o.x, top - extent.y + o.y},
+                               {x + extent.x + o.x, top + o.y}, {0, 0}, {1, 1}, rim);
+        }
+      }
       QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x, top - extent.y}, {x + extent.x, top}, {0, 0},
                            {1, 1}, c);
     }

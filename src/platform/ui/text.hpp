@@ -41,6 +41,14 @@ class Text : public Graphic {
   void SetMaxSize(int size) { m_max_size = size; }
   Alignment GetAlignment() const { return m_alignment; }
   void SetAlignment(Alignment alignment) { m_alignment = alignment; }
+  // A rim of `OutlineColor` around every glyph, `OutlineWidth` screen pixels wide, so
+  // a line reads on any floor; none while the colour is fully transparent.
+  Color OutlineColor() const { return m_outline_color; }
+  void SetOutline(Color color, float width) {
+    m_outline_color = color;
+    m_outline_width = width;
+  }
+  float OutlineWidth() const { return m_outline_width; }
   // The font file, or empty for the project's default font.
   const std::string& Font() const { return m_font; }
 
@@ -66,6 +74,8 @@ class Text : public Graphic {
   float m_line_spacing = 1.0f;
   bool m_wrap = true;
   std::string m_font;
+  Color m_outline_color{0.0f, 0.0f, 0.0f, 0.0f};
+  float m_outline_width = 2.0f;
 
   std::vector<std::string> m_lines;
   int m_chosen_size = 0;

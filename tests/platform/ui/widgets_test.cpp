@@ -8,6 +8,7 @@
 #include "platform/data/project_settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_module.hpp"
+#include "platform/render/draw_list.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -194,6 +195,31 @@ TEST_F(WidgetsTest, BestFitPicksTheLargestSizeThatFitsAfterTheLayoutPass) {
   o->GetComponent<RectTransform>()->SetSizeDelta({400, 200});  // room for wrapping into more lines
   engine.Tick(kFrame);
   EXPECT_GT(text->ChosenFontSize(), chosen);
+}
+
+// An outlined text draws a dark rim around every line, under the glyphs, in the rim's
+// colour; a text without one draws its lines alone.
+TEST_F(WidgetsTest, AnOutlinedTextDrawsItsRimUnderEveryLine) {
+  Object* o = Widget("Line", canvas, {0.5f, 0.5f}, {0, 0}, {600, 200});
+  auto* text = o->AddComponent<Text>();
+  text->SetText("It killed Dori!\nYou bastard!");
+  text->SetFontSize(34);
+  text->SetColor({0, 1, 0, 1});
+  engine.Tick(kFrame);
+  ASSERT_EQ(text->Lines().size(), 2u);
+  auto draw = [&] {
+    DrawList list;
+    text->DrawWidget(list, {0, 0, 1280, 720}, Affine2::TRS({0, 0}, 0.0f, {1, 1}), {0, 0}, {600, 200}, 1.0f,
+                     {1, 1, 1, 1});
+    return list;
+  };
+  EXPECT_EQ(draw().QuadCount(), 2u);
+  text->SetOutline({0, 0, 0, 0.85f}, 2.5f);
+  const DrawList outlined = draw();
+  ASSERT_EQ(outlined.QuadCount(), 18u) << "eight rim copies and the line itself, per line";
+  // The first vertex is a rim's, in the rim's colour; the line comes after its rim.
+  EXPECT_NEAR(outlined.Vertices().front().a, 0.85f * 255.0f, 1.0f);
+  EXPECT_EQ(outlined.Vertices().front().g, 0);
 }
 
 }  // namespace
