@@ -1,7 +1,9 @@
 #include "localisation/language_manager.hpp"
 
+#include "foundations/game_events.hpp"
 #include "localisation/language_game.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
@@ -40,6 +42,14 @@ void LanguageManager::Load(TypeLanguage type) {
   }
 }
 
+void LanguageManager::ReloadForNewLanguage() {
+  LoadMenu();
+  LoadSelectPlayer();
+  LoadLevelUI();
+  LoadCongratulation();
+  Messenger::Broadcast(GameEvents::LANGUAGE_CHANGED);
+}
+
 LanguageManager::TablePtr LanguageManager::Table(TypeLanguage type) const {
   switch (type) {
     case TypeLanguage::MENU: return m_menu;
@@ -58,6 +68,14 @@ std::string LanguageManager::Text(TypeLanguage type, std::string_view key, std::
   if (!manager) return std::string(def);
   const TablePtr table = manager->Table(type);
   return table ? table->Get(key, def) : std::string(def);
+}
+
+std::string LanguageManager::Format(std::string_view pattern, std::string_view value) {
+  constexpr std::string_view kSlot = "{0}";
+  std::string out(pattern);
+  const std::size_t at = out.find(kSlot);
+  if (at != std::string::npos) out.replace(at, kSlot.size(), value);
+  return out;
 }
 
 void LanguageManager::FillText(TypeLanguage type, std::string_view key, ::zr::Text* text) {

@@ -50,6 +50,11 @@ class LanguageManager : public Singleton<LanguageManager> {
   void LoadComics_2();
   // Loads a section by its type; LEVEL needs a scene name, so it is not loaded here.
   void Load(TypeLanguage type);
+  // After the player chose another language: the sections the menu holds (Menu,
+  // SelectPlayer, LevelUI and Congratulation) load again in it, then every label
+  // hears "LanguageChanged" and looks its text up again. A level's and the comics'
+  // tables stay as they are until their scenes load them.
+  void ReloadForNewLanguage();
 
   // The tables; none until the section was loaded once. A holder may keep one.
   TablePtr Menu() const { return m_menu; }
@@ -63,6 +68,10 @@ class LanguageManager : public Singleton<LanguageManager> {
 
   // A text of a section, or `def` when the section or the key is missing.
   static std::string Text(TypeLanguage type, std::string_view key, std::string_view def);
+
+  // `pattern` with "{0}" replaced by `value`: a sentence whose number stands where
+  // each language puts it ("Watch ads to get {0} gold.").
+  static std::string Format(std::string_view pattern, std::string_view value);
 
   // Puts the section's text for `key` on `text` when the section is loaded and the
   // text is not empty; the widget keeps its own text otherwise.

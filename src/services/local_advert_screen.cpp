@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "localisation/language_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -44,8 +45,11 @@ void LocalAdvertScreen::OnUpdate() {
 
 void LocalAdvertScreen::ShowCountdown() {
   if (!m_text_countdown) return;
-  m_text_countdown->SetText(m_is_earned ? std::string("Reward earned!")
-                                        : "Reward in " + std::to_string(static_cast<int>(std::ceil(m_remaining))));
+  using T = LanguageManager::TypeLanguage;
+  const std::string seconds = std::to_string(static_cast<int>(std::ceil(m_remaining)));
+  m_text_countdown->SetText(
+      m_is_earned ? LanguageManager::Text(T::LEVEL_UI, "40", "Reward earned!")
+                  : LanguageManager::Format(LanguageManager::Text(T::LEVEL_UI, "39", "Reward in {0}"), seconds));
 }
 
 void LocalAdvertScreen::Close() {

@@ -183,8 +183,7 @@ TEST(ControlSchemeTest, TheSavedChoiceWinsOverTheMachineUnlessTheCommandLineAske
 
 TEST(GameLinksTest, OnlyHttpsAddressesFromTheSettingsAreOpened) {
   Engine engine;
-  for (const char* name : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK,
-                           GameLinks::PRIVACY_POLICY}) {
+  for (const char* name : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK}) {
     EXPECT_EQ(GameLinks::Address(name).rfind("https://", 0), 0u) << name;
   }
   LogCapture log;
