@@ -136,7 +136,10 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
   for (const std::string& line : m_lines) {
     if (!line.empty()) {
       const Vector2 px = fonts.Measure(file, pixels, line);
-      const Vector2 extent = px / scale;
+      // Small pixel sizes round glyphs wider than the layout measured: such a line is
+      // drawn narrower to stay inside its box.
+      Vector2 extent = px / scale;
+      extent.x = std::min(extent.x, size.x);
       const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - extent.x) * 0.5f : max.x - extent.x;
       key.text = line;
       QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x, top - extent.y}, {x + extent.x, top}, {0, 0},

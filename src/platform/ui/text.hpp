@@ -10,7 +10,9 @@ namespace zr {
 // A UTF-8 text over the widget's rectangle (Latin, Turkish and Cyrillic letters with
 // the default DejaVu Sans): "\n" breaks lines and long lines wrap at spaces. With
 // best fit the layout picks the largest size from `m_min_size` to `m_max_size` that
-// fits the rectangle; the size it chose is readable after the layout pass.
+// fits the rectangle; the size it chose is readable after the layout pass. A line
+// that comes out wider at the pixel size it is drawn at (a small window) is drawn
+// narrower, so no text spills out of its box.
 class Text : public Graphic {
   ZR_CLASS(Text)
  public:
