@@ -70,14 +70,6 @@ std::string LanguageManager::Text(TypeLanguage type, std::string_view key, std::
   return table ? table->Get(key, def) : std::string(def);
 }
 
-std::string LanguageManager::Format(std::string_view pattern, std::string_view value) {
-  constexpr std::string_view kSlot = "{0}";
-  std::string out(pattern);
-  const std::size_t at = out.find(kSlot);
-  if (at != std::string::npos) out.replace(at, kSlot.size(), value);
-  return out;
-}
-
 void LanguageManager::FillText(TypeLanguage type, std::string_view key, ::zr::Text* text) {
   if (!text) return;
   const std::string value = Text(type, key, "");

@@ -69,10 +69,6 @@ class LanguageManager : public Singleton<LanguageManager> {
   // A text of a section, or `def` when the section or the key is missing.
   static std::string Text(TypeLanguage type, std::string_view key, std::string_view def);
 
-  // `pattern` with "{0}" replaced by `value`: a sentence whose number stands where
-  // each language puts it ("Watch ads to get {0} gold.").
-  static std::string Format(std::string_view pattern, std::string_view value);
-
   // Puts the section's text for `key` on `text` when the section is loaded and the
   // text is not empty; the widget keeps its own text otherwise.
   static void FillText(TypeLanguage type, std::string_view key, ::zr::Text* text);

@@ -186,12 +186,6 @@ TEST_F(UITextLanguageTest, ANewLanguageReachesShownAndHiddenLabelsAtOnce) {
   EXPECT_EQ(hidden->GetText(), "PAUSE");
 }
 
-TEST(LanguageManagerTest, FormatPutsTheNumberWhereTheLanguageWantsIt) {
-  EXPECT_EQ(LanguageManager::Format("Watch ads to get {0} gold.", "150"), "Watch ads to get 150 gold.");
-  EXPECT_EQ(LanguageManager::Format("Reklam izle, {0} altın kazan.", "150"), "Reklam izle, 150 altın kazan.");
-  EXPECT_EQ(LanguageManager::Format("no slot", "150"), "no slot");
-}
-
 // Russian and Turkish captions need a font with Cyrillic and Turkish letters: the game's
 // own copy of DejaVu Sans, found among the resources rather than in a system folder.
 TEST(GameFontTest, TheDefaultFontIsTheGamesOwnResource) {
