@@ -13,7 +13,6 @@ class GameLinks {
   static constexpr const char* DEVELOPER_PAGE = "developer_page";
   static constexpr const char* TWITTER = "twitter";
   static constexpr const char* VK = "vk";
-  static constexpr const char* PRIVACY_POLICY = "privacy_policy";
 
   // The address set for `name`, empty when none is set.
   static std::string Address(std::string_view name);
