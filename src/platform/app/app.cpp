@@ -144,10 +144,6 @@ int RunApp(int argc, char** argv) {
 
   std::string scene_name = "Logo";
   if (!cl.scene_file.empty()) {
-    if (!fs::is_regular_file(cl.scene_file)) {
-      std::cerr << "zedrush: scene file " << cl.scene_file << " does not exist\n";
-      return kExitBadInput;
-    }
     scene_name = fs::path(cl.scene_file).stem().string();
     // A scene file brings its folder's templates and assets along (after the game's own).
     Resources::AddRoot(fs::absolute(cl.scene_file).parent_path().string());
@@ -178,6 +174,10 @@ int RunApp(int argc, char** argv) {
   const std::string data_dir = cl.data_dir.empty() ? DefaultDataDir() : cl.data_dir;
   std::error_code ec;
   fs::create_directories(data_dir, ec);
+  if (!cl.data_dir.empty() && ec) {
+    std::cerr << "zedrush: --data-dir " << data_dir << " cannot be made (" << ec.message() << ")\n";
+    return kExitBadInput;
+  }
   Log::OpenFile((fs::path(data_dir) / "zedrush.log").string());
   if (cl.seed) {
     Random::Seed(*cl.seed);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
@@ -31,14 +29,13 @@ void FontCache::OnShutdown() {
   m_fonts.clear();
 }
 
+void FontCache::UiSettings::Describe(Fields<UiSettings>& f) { f("font", &UiSettings::font); }
+
 std::string FontCache::DefaultFontFile() {
-  const auto& ui = ProjectSettings::Section("ui");
-  if (ui.is_object() && ui.contains("font") && ui["font"].is_string()) {
-    const std::string name = ui["font"].get<std::string>();
-    if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
-    return name;
-  }
-  return kSystemFont;
+  const std::string& name = ProjectSettings::Get<UiSettings>("ui").font;
+  if (name.empty()) return kSystemFont;
+  if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
+  return name;
 }
 
 TTF_Font* FontCache::Get(const std::string& file, int pixels) {
