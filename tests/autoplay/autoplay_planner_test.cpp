@@ -66,7 +66,7 @@ TEST(AutoplayPlanner, ChoosesWhatAPlayerWouldDoNext) {
        false,
        true},
       {"at the arrow's end, the hunt goes on",
-       {{0, 0}, {{{40, 0}, true}}, {}, {}, Vector2{1, 1}},
+       {{0, 0}, {{{40, 0}, true}}, {}, {}, Vector2{0.3f, 0.3f}},
        Goal::Hunt,
        {40, 0},
        false,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace {
 // The built-in player plays whole levels in the real program, headless.
 class AutoplayRun : public ::testing::Test {
  protected:
-  nlohmann::json Run(std::vector<std::string> args, double seconds) {
-    args.insert(args.end(), {"--headless", "--autoplay", "--seed", "5", "--seconds", std::to_string(seconds)});
+  nlohmann::json Run(std::vector<std::string> args, double seconds, const char* seed = "5") {
+    args.insert(args.end(), {"--headless", "--autoplay", "--seed", seed, "--seconds", std::to_string(seconds)});
     return RunForDump(dir, args);
   }
   static int Events(const nlohmann::json& dump, const std::string& name) {
@@ -23,33 +24,77 @@ class AutoplayRun : public ::testing::Test {
     for (const auto& e : dump["events"]) n += e["name"] == name;
     return n;
   }
+  // The sum of the first argument of every event of that name.
+  static int EventSum(const nlohmann::json& dump, const std::string& name) {
+    int n = 0;
+    for (const auto& e : dump["events"]) {
+      if (e["name"] == name) n += e["arguments"].at(0).get<int>();
+    }
+    return n;
+  }
   std::string Log() const { return ReadTextFile((dir / "data" / "zedrush.log").string()).value_or(""); }
+  nlohmann::json Saved() const {
+    return nlohmann::json::parse(ReadTextFile((dir / "data" / "saved_state.json").string()).value_or("null"));
+  }
+  // A figure of the level's result line ("kills 18" gives 18); -1 when absent.
+  int Figure(const std::string& level, const std::string& figure) const {
+    const std::regex line("autoplay: " + level + " [a-z ]+, game time [0-9.]+ s, .*");
+    std::smatch found;
+    const std::string log = Log();
+    std::string last;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+      last = it->str();
+    }
+    if (!std::regex_search(last, found, std::regex(figure + " ([0-9]+)"))) return -1;
+    return std::stoi(found[1]);
+  }
 
   ScratchDir dir{"zr_autoplay"};
 };
 
-TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwo) {
+TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwoAndCountsWhatTheDumpShows) {
   const std::string level = std::string(ZR_FIXTURE_DIR) + "/Scenes/level_4.json";
   for (const char* players : {"1", "2"}) {
     SCOPED_TRACE(std::string("players ") + players);
+    const int money_before = Saved().is_object() ? Saved().value("MONEY", 0) : 0;
     const nlohmann::json dump =
         Run({"--scene-file", level, "--pref", "progress_level=4", "--autoplay-players", players}, 60.0);
     ASSERT_TRUE(dump.is_object());
     EXPECT_EQ(Events(dump, "NextLevel"), 1);
-    EXPECT_EQ(Events(dump, "KILL"), 2);
+    EXPECT_EQ(EventSum(dump, "KILL"), 2);
     // It ends the run itself, soon after the win, with its result in the log.
     EXPECT_LT(dump["real_time"].get<double>(), 59.0);
     EXPECT_NE(Log().find("autoplay: level_4 won"), std::string::npos);
-    TearDown();
-    SetUp();
+    // Its figures are the game's: the kill and death events, the money stored.
+    EXPECT_EQ(Figure("level_4", "kills"), EventSum(dump, "KILL"));
+    EXPECT_EQ(Figure("level_4", "deaths"), Events(dump, "DestroyPlayer"));
+    EXPECT_EQ(Figure("level_4", "money"), Saved().value("MONEY", 0) - money_before);
   }
 }
 
-TEST_F(AutoplayRun, WinsTheFirstLevel) {
-  const nlohmann::json dump = Run({"--scene", "level_1", "--pref", "progress_level=1"}, 400.0);
+TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
+  // The same data folder throughout, as a player's: each run ends only after its win
+  // was stored, so the next level is open for the next run.
+  for (int level = 1; level <= 2; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const nlohmann::json dump = Run({"--scene", "level_" + std::to_string(level)}, 600.0);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(Events(dump, "NextLevel"), 1);
+    EXPECT_EQ(Saved().value("progress_level", 0), level + 1);
+    EXPECT_EQ(Figure("level_" + std::to_string(level), "kills"), EventSum(dump, "KILL"));
+  }
+}
+
+TEST_F(AutoplayRun, WinsWithASavedWeaponInHand) {
+  // A gunner at the reception desk of level 4 stands with its chest behind the desk's
+  // top: a shot at its hips still gets through, one at its chest never does.
+  const nlohmann::json dump = Run({"--scene", "level_4", "--pref", "progress_level=4", "--pref", "pl_1weapon_curr=1",
+                                   "--pref", "pl_1weapon_name_slot0=MIP400", "--pref", "pl_1weapon_name_slot1=SPARK",
+                                   "--pref", "pl_1weapon_name_slot2=Shotgun"},
+                                  600.0, "431");
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Events(dump, "NextLevel"), 1);
-  EXPECT_NE(Log().find("autoplay: level_1 won"), std::string::npos);
+  EXPECT_NE(Log().find("autoplay: level_4 won"), std::string::npos);
 }
 
 TEST_F(AutoplayRun, RejectsADriverCountOtherThanOneOrTwo) {
