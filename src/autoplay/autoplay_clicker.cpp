@@ -19,6 +19,8 @@ Button* AutoplayClicker::Pressable(const std::string& path) {
   return button && button->IsInteractable() ? button : nullptr;
 }
 
+void AutoplayClicker::Pause(double seconds) { m_next = Time::RealTime() + seconds; }
+
 bool AutoplayClicker::Ready() const { return Time::RealTime() >= m_next; }
 
 bool AutoplayClicker::Spent(const std::string& path) const {

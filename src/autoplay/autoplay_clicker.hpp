@@ -19,6 +19,8 @@ class AutoplayClicker {
   // The button at `path` in the open scene or among the survivors, when it is shown
   // and can be pressed.
   static Button* Pressable(const std::string& path);
+  // No press for `seconds` from now (a scene fading in wires its buttons meanwhile).
+  void Pause(double seconds);
   // Whether the pause after the last press is over.
   bool Ready() const;
   // Presses the button when it is pressable, the pause is over and it was not pressed

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "autoplay/autoplay_shopper.hpp"
+#include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
+#include "ui/menu/menu_slide_panel.hpp"
 #include "ui/shop/panel_shop_weapons_player_1.hpp"
 #include "ui/shop/shop_catalog.hpp"
 #include "ui/shop/shop_wallet.hpp"
@@ -29,12 +31,13 @@ bool Shown(const std::string& path) {
 }
 
 AutoplayShopper::Weapon Offer(const WeaponItem& item) {
-  return {item.Name(), item.Cost(), item.PriceLevel(), item.Level(), !item.IsBuy()};
+  return {item.Name(), item.Cost(), item.PriceLevel(), item.Level(), SavedGame::IsOwned(item)};
 }
 
 }  // namespace
 
 void AutoplayLoadout::Reset() {
+  m_clicker.Pause(AutoplayClicker::kInterval);
   m_last_money = -1;
   m_steps = 0;
   m_buying = false;
@@ -74,29 +77,33 @@ void AutoplayLoadout::Step() {
     m_to_slot.clear();
     return;
   }
-  const Object* shop_object = Engine::Current().ActiveScene().Find(kCanvas + "PanelShopWeaponsPlayer_1");
-  const auto* shop = shop_object ? shop_object->GetComponent<PanelShopWeaponsPlayer_1>() : nullptr;
-  if (shop && shop->isMovePanel()) return;
-  if (Shown(kWeapons) && shop && !m_done) {
+  // A panel still sliding in or out takes no press yet.
+  for (const char* panel : {"PanelShopPlayer_1", "PanelShopWeaponsPlayer_1", "PanelSelectPlayer_2"}) {
+    const Object* o = Engine::Current().ActiveScene().Find(kCanvas + panel);
+    const auto* slide = o ? o->GetComponent<MenuSlidePanel>() : nullptr;
+    if (slide && slide->isMovePanel()) return;
+  }
+  if (Shown(kWeapons) && !m_done) {
     ShopWeapons();
     return;
   }
   // The character shop, the second player's panel, or a finished weapon shop: on.
-  Press(kNext);
+  // Nothing shown: the level is loading.
+  if (Shown(kCanvas + "PanelShopPlayer_1/Panel") || Shown(kWeapons) || Shown(kCanvas + "PanelSelectPlayer_2/Panel")) {
+    Press(kNext);
+  }
 }
 
 void AutoplayLoadout::ShopWeapons() {
-  const auto* shop = Engine::Current()
-                         .ActiveScene()
-                         .Find(kCanvas + "PanelShopWeaponsPlayer_1")
-                         ->GetComponent<PanelShopWeaponsPlayer_1>();
-  const WeaponItem* shown = shop->CurrentWeapon();
+  const Object* o = Engine::Current().ActiveScene().Find(kCanvas + "PanelShopWeaponsPlayer_1");
+  const auto* shop = o ? o->GetComponent<PanelShopWeaponsPlayer_1>() : nullptr;
+  const WeaponItem* shown = shop ? shop->CurrentWeapon() : nullptr;
   if (!shown) {
     m_done = true;
     return;
   }
   if (!m_to_slot.empty()) {
-    if (shown->Name() != m_to_slot || shown->IsBuy()) {
+    if (shown->Name() != m_to_slot || !SavedGame::IsOwned(*shown)) {
       m_to_slot.clear();
       return;
     }

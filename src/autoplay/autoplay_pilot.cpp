@@ -138,6 +138,7 @@ void AutoplayPilot::OnSceneLoaded() {
   m_drivers = {};
   m_coins_out_of_reach.clear();
   m_clicker.Forget();
+  m_clicker.Pause(AutoplayClicker::kInterval);
   m_loadout.Reset();
   m_game_over_up = false;
   m_game_over_stuck_since = -1.0;
@@ -348,6 +349,7 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self, driver.seen));
 
   if (plan.walk && (now >= driver.next_plan || Vector2::Distance(plan.destination, driver.destination) > 1.0f)) {
+    if (Vector2::Distance(plan.destination, driver.destination) > 1.0f) driver.stuck.NewGoal();
     driver.destination = plan.destination;
     driver.corners = Navigation::Current().HasMesh() ? Navigation::Current().FindPath(self, plan.destination)
                                                      : std::vector<Vector2>{};
@@ -365,8 +367,11 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     }
   }
 
-  Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards) : Vector2{};
-  Unstick(self, plan.walk, plan.goal, step, driver);
+  const Vector2 walk = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards) : Vector2{};
+  const Vector2 step = driver.stuck.Step(now, self, walk);
+  // A coin or a box that stopped the walk this often is left where it is.
+  const bool loot = plan.goal == AutoplayPlanner::Goal::Coin || plan.goal == AutoplayPlanner::Goal::Open;
+  if (driver.stuck.GiveUp() && loot) m_coins_out_of_reach.push_back(plan.destination);
   input.SetGamepadAxis(player, "leftx", step.x);
   input.SetGamepadAxis(player, "lefty", -step.y);  // the controller's y points down
 
@@ -389,39 +394,6 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   const bool press = at_box && !m_activate_down;
   input.QueueVirtualButton("Activate", press);
   m_activate_down = press;
-}
-
-void AutoplayPilot::Unstick(Vector2 self, bool walking, AutoplayPlanner::Goal goal, Vector2& step, Driver& driver) {
-  const double now = Time::RealTime();
-  if (now < driver.back_until) {
-    step = driver.detour * -1.0f;
-    return;
-  }
-  if (now < driver.detour_until) {
-    step = Vector2{-driver.detour.y, driver.detour.x} * driver.detour_side;
-    return;
-  }
-  if (Vector2::Distance(self, driver.last_position) > 0.05f || !walking) {
-    driver.last_position = self;
-    driver.still_since = now;
-    if (!walking) driver.stucks = 0;
-    return;
-  }
-  if (now - driver.still_since <= kStuckTime || step.SqrMagnitude() == 0.0f) return;
-  // Back off the way it came, then try the other side than last time.
-  ++driver.stucks;
-  driver.detour_side = -driver.detour_side;
-  driver.detour = step;
-  driver.back_until = now + kBackTime;
-  driver.detour_until = driver.back_until + kDetourTime * (1 + driver.stucks / 2);
-  driver.still_since = now;
-  step = driver.detour * -1.0f;
-  // A coin or a box that stopped the walk this often is given up.
-  const bool loot = goal == AutoplayPlanner::Goal::Coin || goal == AutoplayPlanner::Goal::Open;
-  if (loot && driver.stucks >= kStucksBeforeGivingUp) {
-    m_coins_out_of_reach.push_back(driver.destination);
-    driver.stucks = 0;
-  }
 }
 
 void AutoplayPilot::CountCrowd(Vector2 self, const Driver& driver) {

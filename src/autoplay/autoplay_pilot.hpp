@@ -8,6 +8,7 @@
 #include "autoplay/autoplay_loadout.hpp"
 #include "autoplay/autoplay_planner.hpp"
 #include "autoplay/autoplay_sight.hpp"
+#include "autoplay/autoplay_stuck.hpp"
 #include "autoplay/autoplay_tally.hpp"
 #include "platform/core/engine_module.hpp"
 #include "platform/core/ref.hpp"
@@ -35,13 +36,6 @@ class AutoplayPilot : public EngineModule {
   // How often it looks round (a player's reaction time), and how far.
   static constexpr double kLookInterval = 0.1;
   static constexpr float kLookRadius = 150.0f;
-  // Standing still this long on a walk means stuck: it backs away, then walks off to
-  // one side, the other side the next time.
-  static constexpr double kStuckTime = 1.0;
-  static constexpr double kBackTime = 0.4;
-  static constexpr double kDetourTime = 0.8;
-  // Stuck this often on the way to the same coin or box: that one is given up.
-  static constexpr int kStucksBeforeGivingUp = 4;
   // A coin still not taken after this long on the way to it (one lying against a tree
   // trunk or a bench, out of reach of the body) is left where it lies: coins this near
   // its spot are no longer looked at.
@@ -64,18 +58,12 @@ class AutoplayPilot : public EngineModule {
  private:
   enum class Stage { Wait, Menu, Comics, Loadout, Level, Finished };
   struct Driver {
-    Vector2 last_position;
-    double still_since = 0.0;
     double next_plan = 0.0;
     std::vector<Vector2> corners;
     Vector2 destination;
     bool firing = false;
     bool was_dry = false;
-    Vector2 detour;
-    double back_until = 0.0;
-    double detour_until = 0.0;
-    float detour_side = 1.0f;
-    int stucks = 0;
+    AutoplayStuck stuck;
     bool switch_down = false;
     Vector2 coin;
     double coin_since = 0.0;
@@ -94,9 +82,6 @@ class AutoplayPilot : public EngineModule {
   void Fire(int player, bool fire, Driver& driver);
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
-  // Stuck against something the mesh does not know (a barrier, a car, an ally): back
-  // away, then a sideways detour; the step to take instead of `step`, if any.
-  void Unstick(Vector2 self, bool walking, AutoplayPlanner::Goal goal, Vector2& step, Driver& driver);
   AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen) const;
   void CountCrowd(Vector2 self, const Driver& driver);
   void EndLevel(const std::string& outcome);

@@ -97,6 +97,33 @@ TEST_F(AutoplayRun, WinsWithASavedWeaponInHand) {
   EXPECT_NE(Log().find("autoplay: level_4 won"), std::string::npos);
 }
 
+TEST_F(AutoplayRun, PlaysTheWholeGameFromTheLogoToTheCongratulation) {
+  // The default start with a fresh data folder: the consent dialog, the menu, the
+  // comics, the loadout before every level, ten levels.
+  const nlohmann::json dump = Run({}, 8000.0, "7");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"], "Congratulation");
+  EXPECT_EQ(Events(dump, "NextLevel"), 10);
+  const nlohmann::json saved = Saved();
+  EXPECT_EQ(saved.value("progress_level", 0), 11);
+  const std::string log = Log();
+  std::smatch game;
+  ASSERT_TRUE(std::regex_search(
+      log, game,
+      std::regex("autoplay: game finished, game time [0-9.]+ s, levels won ([0-9]+), deaths ([0-9]+), "
+                 "game overs [0-9]+, kills ([0-9]+), money earned ([0-9]+), spent ([0-9]+), purchases ([0-9]+)")))
+      << log;
+  EXPECT_EQ(std::stoi(game[1]), 10);
+  EXPECT_EQ(std::stoi(game[2]), Events(dump, "DestroyPlayer"));
+  EXPECT_EQ(std::stoi(game[3]), EventSum(dump, "KILL"));
+  // It spent in the shop, and what is left is what it earned less what it spent.
+  EXPECT_GT(std::stoi(game[5]), 0);
+  EXPECT_GT(std::stoi(game[6]), 0);
+  EXPECT_EQ(saved.value("MONEY", 0), std::stoi(game[4]) - std::stoi(game[5]));
+  // No scripted click ever missed its button.
+  EXPECT_EQ(log.find("Click on"), std::string::npos);
+}
+
 TEST_F(AutoplayRun, RejectsADriverCountOtherThanOneOrTwo) {
   EXPECT_EQ(RunZedrush({"--headless", "--autoplay", "--autoplay-players", "3", "--frames", "1"}), 2);
 }
