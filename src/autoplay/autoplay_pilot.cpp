@@ -355,6 +355,7 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
                                                      : std::vector<Vector2>{};
     // Off the mesh (a trigger in a doorway, a pickup on a table): straight at it.
     if (driver.corners.empty()) driver.corners = {self, plan.destination};
+    AutoplaySight::FitBody(driver.corners);
     driver.next_plan = now + kReplanInterval;
   }
 

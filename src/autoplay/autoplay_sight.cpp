@@ -51,6 +51,30 @@ std::optional<Vector2> AutoplaySight::AimPoint(Vector2 self, Vector2 feet) {
   return std::nullopt;
 }
 
+bool AutoplaySight::BodyBlocked(Vector2 feet) {
+  static const int kWalls = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetDefault());
+  for (const Collider2D* c : Physics2D::OverlapBoxAll(feet + Vector2{0.0f, kBodySize.y * 0.5f}, kBodySize, kWalls)) {
+    if (!c->IsTrigger()) return true;
+  }
+  return false;
+}
+
+void AutoplaySight::FitBody(std::vector<Vector2>& corners) {
+  constexpr float kStep = 0.25f;
+  constexpr int kSteps = 8;
+  // The first corner is where the body stands, the last where it goes: both as given.
+  for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+    if (!BodyBlocked(corners[i])) continue;
+    for (int n = 1; n <= kSteps; ++n) {
+      const Vector2 lower = corners[i] - Vector2{0.0f, kStep * static_cast<float>(n)};
+      if (!BodyBlocked(lower)) {
+        corners[i] = lower;
+        break;
+      }
+    }
+  }
+}
+
 AutoplaySight::Scene AutoplaySight::Around(Vector2 self, float radius) {
   static const int kEnemy = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
   static const int kTrigger = LayerMaskNamed("Trigger");

@@ -31,6 +31,16 @@ class AutoplaySight {
     std::vector<Vector2> hazards;    // mines, saws, spikes, barrels
   };
 
+  // The walking body: feet at the bottom of a capsule this big.
+  static constexpr Vector2 kBodySize{0.8f, 1.7f};
+
+  // Whether a body standing with its feet at `feet` would be inside a wall or a prop.
+  static bool BodyBlocked(Vector2 feet);
+  // A walk's corners moved down, where needed, so the whole body fits: the navigation
+  // mesh knows only the feet, and a corner that hugs the foot of a wall above leaves
+  // the head in the wall.
+  static void FitBody(std::vector<Vector2>& corners);
+
   // Everything within `radius` of the player's feet at `self`.
   static Scene Around(Vector2 self, float radius);
   // Whether nothing that stops a bullet lies on the straight line.

@@ -36,15 +36,20 @@ class AutoplayRun : public ::testing::Test {
   nlohmann::json Saved() const {
     return nlohmann::json::parse(ReadTextFile((dir / "data" / "saved_state.json").string()).value_or("null"));
   }
-  // A figure of the level's result line ("kills 18" gives 18); -1 when absent.
-  int Figure(const std::string& level, const std::string& figure) const {
+  // The level's last result line in the log ("level_4 won, game time ...").
+  std::string LastLine(const std::string& level) const {
     const std::regex line("autoplay: " + level + " [a-z ]+, game time [0-9.]+ s, .*");
-    std::smatch found;
     const std::string log = Log();
     std::string last;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
       last = it->str();
     }
+    return last;
+  }
+  // A figure of the level's result line ("kills 18" gives 18); -1 when absent.
+  int Figure(const std::string& level, const std::string& figure) const {
+    std::smatch found;
+    const std::string last = LastLine(level);
     if (!std::regex_search(last, found, std::regex(figure + " ([0-9]+)"))) return -1;
     return std::stoi(found[1]);
   }
@@ -85,16 +90,34 @@ TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
   }
 }
 
-TEST_F(AutoplayRun, WinsWithASavedWeaponInHand) {
-  // A gunner at the reception desk of level 4 stands with its chest behind the desk's
-  // top: a shot at its hips still gets through, one at its chest never does.
-  const nlohmann::json dump = Run({"--scene", "level_4", "--pref", "progress_level=4", "--pref", "pl_1weapon_curr=1",
-                                   "--pref", "pl_1weapon_name_slot0=MIP400", "--pref", "pl_1weapon_name_slot1=SPARK",
-                                   "--pref", "pl_1weapon_name_slot2=Shotgun"},
-                                  600.0, "431");
-  ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(Events(dump, "NextLevel"), 1);
-  EXPECT_NE(Log().find("autoplay: level_4 won"), std::string::npos);
+TEST_F(AutoplayRun, WinsWhereItOnceStalled) {
+  struct Case {
+    const char* level;
+    const char* seed;
+    // With the second gun of the saved slots in hand, as a player who switched guns in
+    // an earlier level left it.
+    bool saved_gun;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"4", "431", true, "a gunner at the reception desk hides its chest behind the desk's top, not its hips"},
+      {"9", "927", true, "the same save in a later level"},
+      {"10", "1019", true, "the same save in the last level"},
+      {"10", "1019", false, "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("level ") + c.level + ": " + c.why);
+    const std::string level = std::string("level_") + c.level;
+    std::vector<std::string> args = {"--scene", level, "--pref", std::string("progress_level=") + c.level};
+    if (c.saved_gun) {
+      args.insert(args.end(), {"--pref", "pl_1weapon_curr=1", "--pref", "pl_1weapon_name_slot0=MIP400", "--pref",
+                               "pl_1weapon_name_slot1=SPARK", "--pref", "pl_1weapon_name_slot2=Shotgun"});
+    }
+    const nlohmann::json dump = Run(args, 900.0, c.seed);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(Events(dump, "NextLevel"), 1);
+    EXPECT_EQ(LastLine(level).rfind("autoplay: " + level + " won,", 0), 0u) << LastLine(level);
+  }
 }
 
 TEST_F(AutoplayRun, PlaysTheWholeGameFromTheLogoToTheCongratulation) {
