@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -108,6 +109,7 @@ TEST_F(AutoplayRun, WinsWhereItOnceStalled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("level ") + c.level + ": " + c.why);
     const std::string level = std::string("level_") + c.level;
+    std::filesystem::remove_all(dir / "data");  // each case from its own fresh save
     std::vector<std::string> args = {"--scene", level, "--pref", std::string("progress_level=") + c.level};
     if (c.saved_gun) {
       args.insert(args.end(), {"--pref", "pl_1weapon_curr=1", "--pref", "pl_1weapon_name_slot0=MIP400", "--pref",
