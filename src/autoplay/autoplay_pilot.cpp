@@ -8,9 +8,6 @@
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "level/flow/level_manager.hpp"
-#include "level/flow/level_number.hpp"
-#include "level/manager_money.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -25,6 +22,9 @@
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
 #include "services/local_advert_screen.hpp"
+#include "shared/loot/manager_money.hpp"
+#include "shared/progress/level_number.hpp"
+#include "shared/progress/target_level.hpp"
 
 namespace zr {
 namespace {
@@ -123,11 +123,7 @@ void AutoplayPilot::Listen() {
                          std::function<void()>([this] { m_super_ready = true; }));
 }
 
-void AutoplayPilot::StopListening() {
-  Messenger::RemoveListener<int>(GameEvents::KILL.name, this);
-  Messenger::RemoveListener<TypePlayer>(GameEvents::DESTROY_PLAYER.name, this);
-  Messenger::RemoveListener<>(GameEvents::SUPER_WEAPON_FULL.name, this);
-}
+void AutoplayPilot::StopListening() { Messenger::RemoveListenersOf(this); }
 
 void AutoplayPilot::OnSceneLoaded() {
   Engine& engine = Engine::Current();
