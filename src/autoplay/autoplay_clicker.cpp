@@ -10,10 +10,23 @@
 
 namespace zr {
 
-Button* AutoplayClicker::Pressable(const std::string& path) {
+namespace {
+
+Object* Find(const std::string& path) {
   Engine& engine = Engine::Current();
   Object* o = engine.ActiveScene().Find(path);
-  if (!o) o = engine.PersistentScene().Find(path);
+  return o ? o : engine.PersistentScene().Find(path);
+}
+
+}  // namespace
+
+bool AutoplayClicker::Shown(const std::string& path) {
+  const Object* o = Find(path);
+  return o && o->ActiveInHierarchy();
+}
+
+Button* AutoplayClicker::Pressable(const std::string& path) {
+  Object* o = Find(path);
   if (!o || !o->ActiveInHierarchy()) return nullptr;
   Button* button = o->GetComponent<Button>();
   return button && button->IsInteractable() ? button : nullptr;

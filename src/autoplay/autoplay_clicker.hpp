@@ -16,6 +16,8 @@ class AutoplayClicker {
   static constexpr double kInterval = 0.6;
   static constexpr int kPressesPerButton = 3;
 
+  // Whether the object at `path` in the open scene or among the survivors is shown.
+  static bool Shown(const std::string& path);
   // The button at `path` in the open scene or among the survivors, when it is shown
   // and can be pressed.
   static Button* Pressable(const std::string& path);

@@ -25,11 +25,6 @@ const std::string kSlot1 = kCanvas + "PanelSelectWeapon/Panel/ButtonSlot_1";
 const std::string kSlotBack = kCanvas + "PanelSelectWeapon/Panel/ButtonBack";
 const std::string kNext = kCanvas + "ButtonNext";
 
-bool Shown(const std::string& path) {
-  const Object* o = Engine::Current().ActiveScene().Find(path);
-  return o && o->ActiveInHierarchy();
-}
-
 AutoplayShopper::Weapon Offer(const WeaponItem& item) {
   return {item.Name(), item.Cost(), item.PriceLevel(), item.Level(), SavedGame::IsOwned(item)};
 }
@@ -83,13 +78,14 @@ void AutoplayLoadout::Step() {
     const auto* slide = o ? o->GetComponent<MenuSlidePanel>() : nullptr;
     if (slide && slide->isMovePanel()) return;
   }
-  if (Shown(kWeapons) && !m_done) {
+  if (AutoplayClicker::Shown(kWeapons) && !m_done) {
     ShopWeapons();
     return;
   }
   // The character shop, the second player's panel, or a finished weapon shop: on.
   // Nothing shown: the level is loading.
-  if (Shown(kCanvas + "PanelShopPlayer_1/Panel") || Shown(kWeapons) || Shown(kCanvas + "PanelSelectPlayer_2/Panel")) {
+  if (AutoplayClicker::Shown(kCanvas + "PanelShopPlayer_1/Panel") || AutoplayClicker::Shown(kWeapons) ||
+      AutoplayClicker::Shown(kCanvas + "PanelSelectPlayer_2/Panel")) {
     Press(kNext);
   }
 }

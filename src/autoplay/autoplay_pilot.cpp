@@ -75,17 +75,6 @@ constexpr const char* kPlayerMode[] = {"Menu/Canvas/PanelSelectPlayerMode/Panel/
 constexpr const char* kLevelPanel = "Menu/Canvas/PanelSelectLevel";
 constexpr const char* kPlay = "Menu/Canvas/PanelMainMenu/Panel/ButtonSelectLevel";
 
-Vector2 Flat(const Object& o) {
-  const Vector3 p = o.GetTransform().Position();
-  return {p.x, p.y};
-}
-
-bool Shown(const char* path) {
-  const Object* o = Engine::Current().ActiveScene().Find(path);
-  if (!o) o = Engine::Current().PersistentScene().Find(path);
-  return o && o->ActiveInHierarchy();
-}
-
 std::string PathOf(const Object& o) { return o.Parent() ? PathOf(*o.Parent()) + "/" + o.Name() : o.Name(); }
 
 // The digits of a level button's name, as its level number (0 when there are none).
@@ -262,20 +251,20 @@ void AutoplayPilot::PlayLevel() {
 
 bool AutoplayPilot::AnswerPanels() {
   // An advert on screen is watched to its end, then closed; nothing else meanwhile.
-  if (Shown(kAdvert)) {
+  if (AutoplayClicker::Shown(kAdvert)) {
     const Object* advert = Engine::Current().PersistentScene().Find(kAdvert);
     const LocalAdvertScreen* screen = advert ? advert->GetComponent<LocalAdvertScreen>() : nullptr;
     // Rewarded: the continue it paid for is taken with the plain continue button.
     if (screen && screen->IsEarned() && m_clicker.Press(kAdvertClose)) m_clicker.Exhaust(kGameOverButtons[0]);
     return true;
   }
-  const bool game_over = Shown(kGameOver);
+  const bool game_over = AutoplayClicker::Shown(kGameOver);
   WatchGameOver(game_over);
   bool stopped = false;
   bool up = false;
   bool pressed = false;
   for (const PanelButton& b : kPanelButtons) {
-    if (!Shown(b.path)) continue;
+    if (!AutoplayClicker::Shown(b.path)) continue;
     up = true;
     stopped |= b.stops_play;
     if (!pressed && !m_clicker.Spent(b.path)) pressed = m_clicker.Press(b.path) || !m_clicker.Ready();
@@ -323,10 +312,10 @@ AutoplayPlanner::View AutoplayPilot::Look(Vector2 self, const AutoplaySight::Sce
     // The arrow points at the nearest enemy still up in the goal's group (or at the
     // goal itself when it is one object).
     if (Object* goal = target->GetEnemyTransform(); goal && goal->ActiveInHierarchy()) {
-      if (goal->ChildCount() == 0) view.arrow = Flat(*goal);
+      if (goal->ChildCount() == 0) view.arrow = AutoplaySight::Flat(*goal);
       for (const Object* child : goal->Children()) {
         if (!child->ActiveInHierarchy()) continue;
-        const Vector2 p = Flat(*child);
+        const Vector2 p = AutoplaySight::Flat(*child);
         if (!view.arrow || Vector2::Distance(self, p) < Vector2::Distance(self, *view.arrow)) view.arrow = p;
       }
     }
@@ -336,7 +325,7 @@ AutoplayPlanner::View AutoplayPilot::Look(Vector2 self, const AutoplaySight::Sce
 
 void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   InputModule& input = Engine::Current().Module<InputModule>();
-  const Vector2 self = Flat(body);
+  const Vector2 self = AutoplaySight::Flat(body);
   const double now = Time::RealTime();
   if (now >= driver.next_look) {
     driver.seen = AutoplaySight::Around(self, kLookRadius);

@@ -15,11 +15,6 @@
 namespace zr {
 namespace {
 
-Vector2 Flat(const Object& o) {
-  const Vector3 p = o.GetTransform().Position();
-  return {p.x, p.y};
-}
-
 int LayerMaskNamed(const char* name) { return GetLayerMask::MaskOf(ProjectSettings::NameToLayer(name)); }
 
 // The enemy a collider belongs to: the object tagged "Enemy" it sits on or under.
@@ -31,6 +26,11 @@ const Object* EnemyOf(const Object* o) {
 }
 
 }  // namespace
+
+Vector2 AutoplaySight::Flat(const Object& o) {
+  const Vector3 p = o.GetTransform().Position();
+  return {p.x, p.y};
+}
 
 bool AutoplaySight::ShotReaches(Vector2 from, Vector2 to) {
   const Vector2 d = to - from;

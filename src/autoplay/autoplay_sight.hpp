@@ -7,6 +7,8 @@
 
 namespace zr {
 
+class Object;
+
 // What the built-in player sees around it, read from the physics world, which keeps
 // every body by layer and place: enemies, coins and pickups, safes and chests not yet
 // opened, and hazards. Only the bodies near the player are looked at, never every
@@ -41,6 +43,8 @@ class AutoplaySight {
   // the head in the wall.
   static void FitBody(std::vector<Vector2>& corners);
 
+  // Where an object stands on the floor.
+  static Vector2 Flat(const Object& o);
   // Everything within `radius` of the player's feet at `self`.
   static Scene Around(Vector2 self, float radius);
   // Whether nothing that stops a bullet lies on the straight line.
