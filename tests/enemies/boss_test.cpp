@@ -205,7 +205,7 @@ TEST_F(BossArena, ARoarReportsTheHealthAndEachActivatorAnswersOneRoar) {
   boss->CallEnemy();
   Run(2.0);
   EXPECT_EQ(enemies->Children().size(), 4u);
-  Messenger::RemoveListener<float>(GameEvents::BOSS1_ROAR.name, &roars);
+  Messenger::RemoveListener(GameEvents::BOSS1_ROAR.name, &roars);
 }
 
 TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {
@@ -228,7 +228,7 @@ TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {
   EXPECT_EQ(boss->GetCurrState(), State::IDLE);
   EXPECT_FALSE(boss_object->GetComponent<AIBossDaviZezoAtackPlayer>()->Enabled());
   EXPECT_TRUE(boss_object->ActiveInHierarchy());  // the body stays
-  Messenger::RemoveListener<>(GameEvents::BOSS_IS_DEAD.name, &deaths);
+  Messenger::RemoveListener(GameEvents::BOSS_IS_DEAD.name, &deaths);
 }
 
 TEST_F(BossArena, TheScriptedWalkEndsAtThePointOrWhereTheMeshEnds) {

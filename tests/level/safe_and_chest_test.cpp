@@ -116,7 +116,7 @@ TEST_F(ContainerTest, SafePaysOnceAndTheCreditEqualsTheOffer) {
   PressActivate();
   EXPECT_EQ(offered, -1);
   EXPECT_EQ(bus.Count("PlEntry"), 1);
-  Messenger::RemoveListener<int, GameEvents::Callback>(GameEvents::PANEL_SAFE_MONEY.name, this);
+  Messenger::RemoveListener(GameEvents::PANEL_SAFE_MONEY.name, this);
 }
 
 TEST_F(ContainerTest, ChestUnlocksItsWeaponForGoodAndItsHintAndMarkerFollow) {

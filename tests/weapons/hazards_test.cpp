@@ -37,7 +37,7 @@ class Hazards : public ZombieYard {
                            std::function<void(float, float)>([this](float, float) { ++shakes; }));
   }
   void TearDown() override {
-    Messenger::RemoveListener<float, float>(GameEvents::SHAKE.name, this);
+    Messenger::RemoveListener(GameEvents::SHAKE.name, this);
     ZombieYard::TearDown();
   }
   // A zombie that stands where it is put.
@@ -178,7 +178,7 @@ TEST_F(Hazards, AnEnergyBlockFillsTheMetersForTheFirstPlayerOnly) {
   player->GetTransform().SetPosition({0, 0, 0});
   Run(0.1);
   EXPECT_EQ(fills, 1);
-  Messenger::RemoveListener<>(GameEvents::SUPER_WEAPON_FULL.name, &fills);
+  Messenger::RemoveListener(GameEvents::SUPER_WEAPON_FULL.name, &fills);
 }
 
 // Saws on short tracks: the order of the points a saw heads for tells what it did.
