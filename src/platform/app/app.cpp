@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "platform/app/asset_roots.hpp"
 #include "platform/app/command_line.hpp"
 #include "platform/app/focus_policy.hpp"
 #include "platform/app/frame_pacer.hpp"
@@ -125,8 +126,13 @@ int RunApp(int argc, char** argv) {
   if (early_exit) return *early_exit;
 
   Log::SetStderrLevel(ParseLevel(cl.log_level));
-  Resources::AddRoot(ZR_ASSET_DIR);
-  Resources::AddRoot(ZR_GENERATED_ASSET_DIR);
+  std::string assets_error;
+  const auto assets = AssetRoots::Find(AssetRoots::BinaryDir(), cl.assets_dir, assets_error);
+  if (!assets) {
+    std::cerr << "zedrush: " << assets_error << "\n";
+    return kExitBadInput;
+  }
+  for (const std::string& root : assets->roots) Resources::AddRoot(root);
   ProjectSettings::Load();
 
   std::vector<ScriptedInputEvent> timeline;

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "platform/app/input_timeline.hpp"
+#include "platform/core/application.hpp"
 #include "platform/render/window_placement.hpp"
 
 namespace zr {
@@ -117,7 +118,11 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
       app.add_option("--seconds", c.seconds, "Stop after S seconds of real (unscaled) time")->check(kSeconds);
   app.add_option("--frames", c.frames, "Stop after N frames")->excludes(seconds)->check(kFrames);
   app.add_option("--seed", c.seed, "Seed of the game's random generator (replays a run exactly)");
+  app.footer("Saves, the log and window.json live in ~/.local/share/zedrush unless --data-dir names a folder.");
+  app.set_version_flag("--version", "zedrush " + Application::Version());
   app.add_option("--data-dir", c.data_dir, "Where the saved state and the log live")->check(PathOf(PathKind::Folder));
+  app.add_option("--assets", c.assets_dir, "A data folder searched before the game's own")
+      ->check(PathOf(PathKind::Folder));
   app.add_option("--pref", c.prefs, "KEY=VALUE written to the saved state before the first scene (repeatable)");
   auto* desktop = app.add_flag("--desktop", c.desktop, "Keyboard and mouse controls");
   app.add_flag("--touch", c.touch, "Touch sticks and on-screen buttons")->excludes(desktop);

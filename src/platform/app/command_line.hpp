@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<long long> frames;
   std::optional<unsigned> seed;
   std::string data_dir;
+  std::string assets_dir;
   std::vector<std::string> prefs;
   bool desktop = false;
   bool touch = false;

@@ -225,8 +225,12 @@ TEST(PrefAssignmentTest, NumbersAreIntsWhenTheyFitElseFloats) {
     const auto p = PrefAssignment::Parse(c.text, error);
     ASSERT_TRUE(p) << c.text << ": " << error;
     EXPECT_EQ(p->type, c.type) << c.text;
-    if (c.type == Type::Int) EXPECT_EQ(p->int_value, c.value) << c.text;
-    if (c.type == Type::Float) EXPECT_FLOAT_EQ(p->float_value, static_cast<float>(c.value)) << c.text;
+    if (c.type == Type::Int) {
+      EXPECT_EQ(p->int_value, c.value) << c.text;
+    }
+    if (c.type == Type::Float) {
+      EXPECT_FLOAT_EQ(p->float_value, static_cast<float>(c.value)) << c.text;
+    }
   }
   std::string error;
   EXPECT_FALSE(PrefAssignment::Parse("k=1e39", error));
