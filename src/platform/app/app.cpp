@@ -10,6 +10,7 @@
 #include "platform/app/asset_roots.hpp"
 #include "platform/app/command_line.hpp"
 #include "platform/app/focus_policy.hpp"
+#include "platform/app/frame_log.hpp"
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
@@ -241,21 +242,30 @@ int RunApp(int argc, char** argv) {
   auto on_focus = [&focus](bool focused) { focus.OnFocusChanged(focused); };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
+  FrameLog frame_log;
+  if (!cl.frame_log_file.empty() && !frame_log.Open(cl.frame_log_file)) return kExitBadInput;
+  frame_log.Begin();
   if (!engine.LoadSceneNow(scene_name)) {
     std::cerr << "zedrush: scene \"" << scene_name << "\" could not be loaded\n";
     return kExitBadInput;
   }
+  frame_log.End(0);
 
   FramePacer pacer(headless);
   while (!Application::IsQuitRequested()) {
     if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
     if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
+    frame_log.Begin();
     if (window) window->PumpEvents([&](const SDL_Event& e) { input_backend->Handle(e); }, on_focus);
     if (focus.Suspended()) {
       Window::WaitForEvent(100);
       continue;
     }
-    engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
+    frame_log.PauseBegin();
+    const double real_dt = pacer.NextFrame(Time::TargetFrameRate());
+    frame_log.PauseEnd();
+    engine.Tick(real_dt);
+    frame_log.End(Time::FrameCount());
     switch (DesktopShortcuts::Read(input)) {
       case DesktopShortcuts::Action::ToggleFullscreen:
         if (window) window->ToggleFullscreen();

@@ -134,6 +134,9 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
   app.add_option("--until-event", c.until_event, "Stop after the frame in which this bus event was broadcast");
   app.add_option("--screenshot", c.screenshot_file, "Write a PNG of the window after the last frame")
       ->check(PathOf(PathKind::OutputFile));
+  app.add_option("--frame-log", c.frame_log_file,
+                 "Write one JSON line per frame to FILE: frame number, main-thread CPU and wall time")
+      ->check(PathOf(PathKind::OutputFile));
   app.add_flag("--autoplay", c.autoplay, "The built-in player plays the run");
   app.add_option("--autoplay-players", c.autoplay_players, "Players the built-in player drives: 1 or 2")
       ->check(CLI::Range(1, 2));

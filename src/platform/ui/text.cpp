@@ -5,9 +5,9 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/data/fields.hpp"
-#include "platform/data/resources.hpp"
 #include "platform/render/font_cache.hpp"
 #include "platform/render/quad_builder.hpp"
+#include "platform/ui/text_layout_cache.hpp"
 
 namespace zr {
 
@@ -26,45 +26,12 @@ void Text::Describe(Fields<Text>& f) {
   f("m_font", &Text::m_font);
 }
 
-std::string Text::FontFile() const {
-  if (m_font.empty()) return FontCache::DefaultFontFile();
-  if (auto file = Resources::FindFile(m_font, {".ttf", ".otf"})) return *file;
-  return m_font;
-}
+std::string Text::FontFile() const { return Engine::Current().Module<FontCache>().FileFor(m_font); }
 
 bool Text::Wrap(int size, float width, std::vector<std::string>& lines) const {
-  FontCache& fonts = Engine::Current().Module<FontCache>();
-  const std::string file = FontFile();
-  lines.clear();
-  std::size_t start = 0;
-  while (start <= m_text.size()) {
-    std::size_t end = m_text.find('\n', start);
-    if (end == std::string::npos) end = m_text.size();
-    const std::string paragraph = m_text.substr(start, end - start);
-    if (!m_wrap) {
-      lines.push_back(paragraph);
-    } else {
-      std::string line;
-      std::size_t pos = 0;
-      while (pos <= paragraph.size()) {
-        std::size_t space = paragraph.find(' ', pos);
-        if (space == std::string::npos) space = paragraph.size();
-        const std::string word = paragraph.substr(pos, space - pos);
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && fonts.Measure(file, size, candidate).x > width + 0.5f) {
-          lines.push_back(line);
-          line = word;
-        } else {
-          line = candidate;
-        }
-        pos = space + 1;
-      }
-      lines.push_back(line);
-    }
-    start = end + 1;
-  }
-  return std::all_of(lines.begin(), lines.end(),
-                     [&](const std::string& l) { return fonts.Measure(file, size, l).x <= width + 0.5f; });
+  const auto& layout = Engine::Current().Module<TextLayoutCache>().Wrap(FontFile(), size, width, m_text, m_wrap);
+  lines = layout.lines;
+  return layout.fits;
 }
 
 void Text::LayoutWidget(Vector2 size) {

@@ -350,3 +350,42 @@ TEST_F(RunnerTest, TheWindowOpensAsThePlayerLeftItAndScriptedRunsLeaveThatAlone)
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+// One line per frame, numbered from the first scene's load (0) to the last frame, in
+// a headless run and in a window (SDL's display-less driver).
+TEST_F(RunnerTest, TheFrameLogHasALineForTheLoadAndEveryFrame) {
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "window" : "headless");
+    std::vector<std::string> args = Base(0.5);
+    args.erase(args.begin());
+    args.push_back("--frame-log");
+    args.push_back(Path("frames.jsonl"));
+    if (windowed) {
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+      args.insert(args.begin(), "--headless");
+    }
+    const int code = RunZedrush(args);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(code, 0);
+    std::ifstream in(Path("frames.jsonl"));
+    std::string line;
+    long long expected = 0;
+    while (std::getline(in, line)) {
+      const auto j = nlohmann::json::parse(line);
+      EXPECT_EQ(j["frame"].get<long long>(), expected++);
+      EXPECT_GE(j["cpu_ms"].get<double>(), 0.0);
+      EXPECT_GE(j["wall_ms"].get<double>(), 0.0);
+    }
+    EXPECT_GE(expected, windowed ? 2 : 31);
+  }
+  EXPECT_EQ(RunZedrush({"--headless", "--frames", "1", "--data-dir", Path("data"), "--frame-log",
+                        Path("no/such/folder/frames.jsonl")}),
+            2);
+}
+
+}  // namespace
+}  // namespace zr

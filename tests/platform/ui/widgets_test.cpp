@@ -9,6 +9,7 @@
 #include "platform/input/input.hpp"
 #include "platform/input/input_module.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/font_cache.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -18,6 +19,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/text_layout_cache.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_module.hpp"
 #include "platform/ui/virtual_button.hpp"
@@ -263,6 +265,48 @@ TEST_F(WidgetsTest, AMaskedScrollWindowCutsItsContentAndScrollsWithinItsLength) 
   engine.Tick(kFrame);
   Tap({640, 360});
   EXPECT_EQ(clicks, 1);
+// A text laid out again at a size it had before (a panel opening and closing, best fit
+// probing sizes) comes out the same without shaping a line anew, and drawing it each
+// frame measures nothing; another text, width or size is laid out for itself.
+TEST_F(WidgetsTest, TheTextCacheReturnsTheSameLayoutWithoutShapingAgain) {
+  Object* o = Widget("Label", canvas, {0.5f, 0.5f}, {0, 0}, {300, 200});
+  auto* text = o->AddComponent<Text>();
+  text->SetText("The quick brown fox jumps over the lazy dog, twice over");
+  text->SetBestFit(true);
+  FontCache& fonts = engine.Module<FontCache>();
+  engine.Tick(kFrame);
+  const std::vector<std::string> wide = text->Lines();
+  const int wide_size = text->ChosenFontSize();
+  ASSERT_GT(wide.size(), 1u);
+  o->GetComponent<RectTransform>()->SetSizeDelta({150, 200});
+  engine.Tick(kFrame);
+  EXPECT_NE(text->Lines(), wide);
+  o->GetComponent<RectTransform>()->SetSizeDelta({300, 200});
+  const std::size_t shaped = fonts.ShapedCount();
+  for (int i = 0; i < 3; ++i) engine.Tick(kFrame);
+  EXPECT_EQ(text->Lines(), wide);
+  EXPECT_EQ(text->ChosenFontSize(), wide_size);
+  EXPECT_EQ(fonts.ShapedCount(), shaped);
+
+  TextLayoutCache& layouts = engine.Module<TextLayoutCache>();
+  const std::string file = FontCache::DefaultFontFile();
+  const std::string line = "one two three four five six";
+  const auto first = layouts.Wrap(file, 20, 120.0f, line, true);
+  struct Case {
+    int pixels;
+    float width;
+    std::string text;
+    bool wrap;
+    bool same;
+  };
+  for (const Case& c :
+       {Case{20, 120.0f, line, true, true}, Case{20, 1000.0f, line, true, false}, Case{40, 120.0f, line, true, false},
+        Case{20, 120.0f, line, false, false}, Case{20, 120.0f, line + " seven", true, false}}) {
+    SCOPED_TRACE(std::to_string(c.pixels) + " " + std::to_string(c.width) + " " + c.text);
+    EXPECT_EQ(layouts.Wrap(file, c.pixels, c.width, c.text, c.wrap).lines == first.lines, c.same);
+  }
+  EXPECT_TRUE(first.fits);
+  EXPECT_FALSE(layouts.Wrap(file, 20, 10.0f, line, true).fits);
 }
 
 }  // namespace
