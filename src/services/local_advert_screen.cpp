@@ -19,7 +19,11 @@ ZR_REGISTER_CLASS(LocalAdvertScreen);
 void LocalAdvertScreen::OnCreate() {
   if (Object* t = GetObject()->Find("Panel/TextCountdown")) m_text_countdown.Reset(t->GetComponent<Text>());
   if (Object* b = GetObject()->Find("Panel/ButtonClose")) m_button_close.Reset(b->GetComponent<Button>());
-  if (m_button_close) m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+  if (m_button_close) {
+    m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+    m_button_close->SetFocusPrimary(true);
+    m_button_close->SetFocusBack(true);
+  }
 }
 
 void LocalAdvertScreen::Begin(float seconds, Callback earned, Callback closed) {
