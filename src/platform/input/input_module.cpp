@@ -254,6 +254,15 @@ void InputModule::Deliver(const ScriptedInputEvent& e) {
       QueueMouseMove(e.position);
       if (e.mouse_button >= 0) QueueMouseButton(e.mouse_button, e.down, kScript);
       break;
+    case ScriptedInputEvent::Kind::PadButton: QueuePadButton(e.pad, e.name, e.down); break;
+    case ScriptedInputEvent::Kind::PadAxis: QueuePadAxis(e.pad, e.name, e.value); break;
+    case ScriptedInputEvent::Kind::PadConnection:
+      if (e.down) {
+        ConnectPad(e.pad);
+      } else {
+        DisconnectPad(e.pad);
+      }
+      break;
   }
 }
 

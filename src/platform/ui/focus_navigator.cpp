@@ -35,8 +35,10 @@ bool AltHeld(const InputModule& input) {
 
 int FocusNavigator::Nearest(const Candidate& from, Direction direction, const std::vector<Candidate>& candidates) {
   const Vector2 unit = Unit(direction);
+  const bool vertical = unit.y != 0.0f;
   const Vector2 origin = Centre(from);
   int best = -1;
+  bool best_in_line = false;
   float best_score = 0.0f;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const Candidate& c = candidates[i];
@@ -44,11 +46,15 @@ int FocusNavigator::Nearest(const Candidate& from, Direction direction, const st
     const Vector2 d = Centre(c) - origin;
     const float along = d.x * unit.x + d.y * unit.y;
     if (along < 1.0f) continue;
-    // A widget straight ahead beats a nearer one off to the side.
     const float across = std::fabs(d.x * unit.y - d.y * unit.x);
-    const float score = along + 2.0f * across;
-    if (best < 0 || score < best_score) {
+    // A widget in line (its side overlaps ours across the move) beats any off to the side;
+    // among those the nearest wins.
+    const bool in_line =
+        vertical ? c.min.x < from.max.x && c.max.x > from.min.x : c.min.y < from.max.y && c.max.y > from.min.y;
+    const float score = in_line ? along + 0.1f * across : along + 2.0f * across;
+    if (best < 0 || (in_line && !best_in_line) || (in_line == best_in_line && score < best_score)) {
       best = static_cast<int>(i);
+      best_in_line = in_line;
       best_score = score;
     }
   }

@@ -32,6 +32,10 @@ TEST(FocusNavigatorTest, TheNearestWidgetInTheDirectionWinsInAGridAndAColumn) {
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) grid.push_back(Box(200.0f + 200 * col, 200.0f + 200 * row));
   }
+  // A pause panel: a wide button over a row of two and a wide one below; down from the
+  // top goes to the row, not to the wide one straight below it.
+  const std::vector<FocusNavigator::Candidate> panel = {Box(640, 330, 420, 100), Box(530, 460, 200, 90),
+                                                        Box(750, 460, 200, 90), Box(640, 570, 420, 80)};
   // A column whose buttons are not quite aligned, and a wide button far off to the side.
   const std::vector<FocusNavigator::Candidate> column = {Box(640, 100), Box(650, 200), Box(630, 300),
                                                          Box(1100, 210, 300)};
@@ -50,6 +54,9 @@ TEST(FocusNavigatorTest, TheNearestWidgetInTheDirectionWinsInAGridAndAColumn) {
       {"grid top left, left: nothing there", &grid, Box(200, 200), Direction::Left, -1},
       {"grid top left, up: no wrapping", &grid, Box(200, 200), Direction::Up, -1},
       {"grid, off the rows: the nearest of the row", &grid, Box(260, 420), Direction::Right, 4},
+      {"panel down from the top: the row", &panel, Box(640, 330, 420, 100), Direction::Down, 1},
+      {"panel right along the row", &panel, Box(530, 460, 200, 90), Direction::Right, 2},
+      {"panel down from the row", &panel, Box(750, 460, 200, 90), Direction::Down, 3},
       {"column down", &column, Box(640, 100), Direction::Down, 1},
       {"column up from the bottom", &column, Box(630, 300), Direction::Up, 1},
       {"column right: the far button is the only one that way", &column, Box(650, 200), Direction::Right, 3},
