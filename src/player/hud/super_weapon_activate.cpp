@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundations/game_events.hpp"
-#include "level/flow/level_number.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -12,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "player/player_rumble.hpp"
+#include "shared/progress/level_number.hpp"
 
 namespace zr {
 
