@@ -407,14 +407,14 @@ void AutoplayPilot::Aim(int player, Vector2 at) {
 
 void AutoplayPilot::Fire(int player, bool fire, Driver& driver) {
   if (fire == driver.firing) return;
-  Engine::Current().Module<InputModule>().SetGamepadButton(player, "a", fire);
+  Engine::Current().Module<InputModule>().SetGamepadButton(player, "righttrigger", fire);
   driver.firing = fire;
 }
 
 void AutoplayPilot::SwitchWhenDry(int player, Driver& driver) {
   InputModule& input = Engine::Current().Module<InputModule>();
   if (driver.switch_down) {
-    input.SetGamepadButton(player, "x", false);
+    input.SetGamepadButton(player, "rightshoulder", false);
     driver.switch_down = false;
   }
   const WeaponManager* weapons = player == 1 ? WeaponManager::GetWeaponMG_ONE() : WeaponManager::GetWeaponMG_TWO();
@@ -426,7 +426,7 @@ void AutoplayPilot::SwitchWhenDry(int player, Driver& driver) {
       other = other || (slot != weapons->GetCurrSlot() && weapons->GetWeaponSlot(slot));
     }
     if (other) {
-      input.SetGamepadButton(player, "x", true);
+      input.SetGamepadButton(player, "rightshoulder", true);
       driver.switch_down = true;
     }
   }

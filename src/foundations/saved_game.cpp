@@ -40,6 +40,9 @@ bool SavedGame::IsMusicOn() {
 }
 void SavedGame::SetMusicOn(bool on) { SavedState::SetInt(Constants::MUSIC_ON, on ? 1 : 0); }
 
+bool SavedGame::IsRumbleOn() { return SavedState::GetInt(Constants::RUMBLE_ON, 1) > 0; }
+void SavedGame::SetRumbleOn(bool on) { SavedState::SetInt(Constants::RUMBLE_ON, on ? 1 : 0); }
+
 std::optional<std::string> SavedGame::Language() {
   if (!SavedState::HasKey(Constants::LANGUAGES)) return std::nullopt;
   return SavedState::GetString(Constants::LANGUAGES);

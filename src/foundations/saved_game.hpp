@@ -48,6 +48,8 @@ class SavedGame {
   static void SetSoundOn(bool on);
   static bool IsMusicOn();
   static void SetMusicOn(bool on);
+  static bool IsRumbleOn();
+  static void SetRumbleOn(bool on);
   static std::optional<std::string> Language();
   static void SetLanguage(std::string_view language);
   static int GameStartCount();

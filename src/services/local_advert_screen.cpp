@@ -22,7 +22,11 @@ void LocalAdvertScreen::OnCreate() {
   if (Object* t = GetObject()->Find("Panel/TextCountdown/Pattern")) m_text_pattern.Reset(t->GetComponent<Text>());
   if (Object* t = GetObject()->Find("Panel/TextCountdown/Earned")) m_text_earned.Reset(t->GetComponent<Text>());
   if (Object* b = GetObject()->Find("Panel/ButtonClose")) m_button_close.Reset(b->GetComponent<Button>());
-  if (m_button_close) m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+  if (m_button_close) {
+    m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+    m_button_close->SetFocusPrimary(true);
+    m_button_close->SetFocusBack(true);
+  }
 }
 
 void LocalAdvertScreen::Begin(float seconds, Callback earned, Callback closed) {

@@ -25,7 +25,10 @@ void Congratulation::OnCreate() {
   m_text.Reset(ScenePart<Text>(root, "Canvas/PanelText/Text", kClassName));
   m_text_good_luck.Reset(ScenePart<Text>(root, "Canvas/PanelText/TextGoodLuck", kClassName));
   m_fade_image.Reset(ScenePart<FadeImage>(root, "Canvas/Fade", kClassName));
-  if (m_button_to_logo) m_button_to_logo->OnClick().Add(this, &Congratulation::ToLogo);
+  if (m_button_to_logo) {
+    m_button_to_logo->OnClick().Add(this, &Congratulation::ToLogo);
+    m_button_to_logo->SetFocusPrimary(true);
+  }
 }
 
 void Congratulation::OnStart() {

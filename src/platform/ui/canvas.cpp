@@ -161,6 +161,26 @@ void Canvas::DrawInWorld(const CameraView& view, DrawList& list) {
   Draw(list, view.viewport, view.world_to_pixel * GetTransform().WorldMatrix());
 }
 
+void Canvas::CollectFocusables(std::vector<Focusable>& out) const {
+  const Affine2 to_pixel = ScreenMatrix();
+  for (const Entry& e : m_entries) {
+    const Graphic* g = e.graphic.Get();
+    if (!g || !g->IsActiveAndEnabled() || e.alpha < 0.05f) continue;
+    Selectable* s = g->GetObject()->GetComponent<Selectable>();
+    if (!s || !s->IsInteractable() || !s->IsFocusable()) continue;
+    if (!out.empty() && out.back().widget == s) continue;
+    const Affine2 m = to_pixel * e.to_canvas;
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vector2 corner :
+         {e.min, e.min + Vector2{e.size.x, 0.0f}, e.min + Vector2{0.0f, e.size.y}, e.min + e.size}) {
+      const Vector2 p = m.Apply(corner);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    out.push_back({Ref<Selectable>(s), lo, hi});
+  }
+}
+
 Object* Canvas::Hit(Vector2 window_pixel, bool& hit) const {
   hit = false;
   Affine2 from_pixel;

@@ -11,6 +11,7 @@
 namespace zr {
 
 class Graphic;
+class Selectable;
 
 // The root of a widget tree. A screen canvas covers the whole window over every
 // camera and is laid out in canvas units scaled from a reference resolution
@@ -45,6 +46,14 @@ class Canvas : public Component, public WorldDrawable {
   // whether anything caught the pointer; the target is the nearest object at or
   // above the caught graphic with pointer listeners, or none.
   Object* Hit(Vector2 window_pixel, bool& hit) const;
+  // The interactable widgets of a screen canvas that keys and controllers can focus,
+  // in draw order, with the window-pixel box (y down) of their graphic.
+  struct Focusable {
+    Ref<Selectable> widget;
+    Vector2 min;
+    Vector2 max;
+  };
+  void CollectFocusables(std::vector<Focusable>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;

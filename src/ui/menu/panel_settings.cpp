@@ -62,6 +62,7 @@ void PanelSettings::OnCreate() {
   m_text_version.Reset(FindText("Panel/TextVersion"));
   m_button_controls.Reset(FindButton("Panel/ButtonControls"));
   m_text_controls.Reset(FindText("Panel/ButtonControls/Text"));
+  SetFocusRoles(nullptr, m_button_back.Get());
   if (m_button_back) m_button_back->OnClick().Add(this, &PanelSettings::Back);
   if (m_button_language) m_button_language->OnClick().Add(this, &PanelSettings::Language);
 

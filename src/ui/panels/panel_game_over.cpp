@@ -27,6 +27,9 @@ void PanelGameOver::OnCreate() {
   m_button_ad_continue.Reset(FindButton("ImageFade/ButtonADRestartGame"));
   m_button_restart.Reset(FindButton("ImageFade/ButtonRestartGame"));
   m_button_continue.Reset(FindButton("ImageFade/ButtonContinue"));
+  // Whichever way on is shown (by the advert, or for free) comes first.
+  SetFocusRoles(m_button_continue.Get(), m_button_exit.Get());
+  SetFocusRoles(m_button_ad_continue.Get(), nullptr);
   m_text_info.Reset(FindText("ImageFade/TextInfo"));
   m_text_menu.Reset(FindText("ImageFade/TextMenu"));
   m_text_restart.Reset(FindText("ImageFade/ButtonRestartGame/Text (TMP)"));

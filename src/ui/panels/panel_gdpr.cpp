@@ -25,6 +25,7 @@ void PanelGDPR::OnCreate() {
   if (Button* b = FindButton("Panel/ButtonPrivacy")) b->OnClick().Add(this, &PanelGDPR::Privacy);
   if (Button* b = FindButton("Panel/ButtonNo")) b->OnClick().Add(this, &PanelGDPR::No);
   if (Button* b = FindButton("Panel/ButtonYES")) b->OnClick().Add(this, &PanelGDPR::Yes);
+  SetFocusRoles(FindButton("Panel/ButtonYES"), FindButton("Panel/ButtonNo"));
 }
 
 void PanelGDPR::OnStart() {

@@ -25,6 +25,7 @@ void PanelSafeMoney::OnCreate() {
   FindPanelParts("ImageFade");
   m_button_ad.Reset(FindButton("Panel/ButtonAD"));
   m_button_exit.Reset(FindButton("Panel/ButtonExit"));
+  SetFocusRoles(m_button_ad.Get(), m_button_exit.Get());
   m_text_money.Reset(FindText("Panel/TextMoney"));
   if (m_button_ad) m_button_ad->OnClick().Add(this, &PanelSafeMoney::Video);
   if (m_button_exit) m_button_exit->OnClick().Add(this, &PanelSafeMoney::Exit);
