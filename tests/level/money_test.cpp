@@ -5,11 +5,7 @@
 
 #include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
-#include "level/bonus_throw.hpp"
-#include "level/manager_money.hpp"
 #include "level/money_bonus.hpp"
-#include "level/money_throw.hpp"
-#include "level/preload_money.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"
@@ -18,6 +14,10 @@
 #include "platform/nav/navigation.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/text.hpp"
+#include "shared/loot/bonus_throw.hpp"
+#include "shared/loot/manager_money.hpp"
+#include "shared/loot/money_throw.hpp"
+#include "shared/loot/preload_money.hpp"
 
 namespace zr {
 namespace {
