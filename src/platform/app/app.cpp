@@ -1,9 +1,11 @@
 #include "platform/app/app.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 #include <SDL.h>
 
@@ -43,6 +45,37 @@ namespace zr {
 namespace {
 
 constexpr int kExitBadInput = 2;
+// Frames a level check runs before it looks: every object has started and the
+// navigation mesh is baked.
+constexpr long long kCheckFrames = 3;
+
+// "level_3" names a scene; anything with a folder or a ".json" is a scene file.
+bool IsSceneFilePath(const std::string& text) {
+  return text.find('/') != std::string::npos || text.find('\\') != std::string::npos ||
+         fs::path(text).extension() == ".json";
+}
+
+// A data directory of the run's own, removed when the run ends.
+class ScratchDataDir {
+ public:
+  ScratchDataDir() {
+    std::error_code ec;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    m_path = fs::temp_directory_path(ec) /
+             ("zedrush-check-" + std::to_string(stamp) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(m_path, ec);
+  }
+  ~ScratchDataDir() {
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+  }
+  ScratchDataDir(const ScratchDataDir&) = delete;
+  ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+  std::string Path() const { return m_path.string(); }
+
+ private:
+  fs::path m_path;
+};
 
 std::string DefaultDataDir() {
   // SDL knows each platform's place for user data (and makes the folder).
@@ -123,8 +156,18 @@ bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::
 
 int RunApp(int argc, char** argv) {
   std::optional<int> early_exit;
-  const CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
+  CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
   if (early_exit) return *early_exit;
+  const bool checking = !cl.check_level.empty();
+  std::optional<ScratchDataDir> check_data;
+  if (checking) {
+    // A check loads the level as a headless run would and stops after its first frames;
+    // it leaves the player's saved state alone.
+    (IsSceneFilePath(cl.check_level) ? cl.scene_file : cl.scene) = cl.check_level;
+    cl.headless = true;
+    cl.frames = kCheckFrames;
+    if (cl.data_dir.empty()) cl.data_dir = check_data.emplace().Path();
+  }
 
   Log::SetStderrLevel(ParseLevel(cl.log_level));
   std::string assets_error;
@@ -283,6 +326,22 @@ int RunApp(int argc, char** argv) {
     engine.Shutdown();
     Log::CloseFile();
     return kExitBadInput;
+  }
+
+  if (checking) {
+    const Application::LevelCheck& check = Application::GetLevelCheck();
+    std::vector<std::string> findings;
+    if (check) {
+      findings = check(scene_name);
+    } else {
+      findings.push_back("no level check is built into this program");
+    }
+    for (const std::string& line : findings) std::cout << line << "\n";
+    if (findings.empty()) std::cout << "level " << scene_name << ": clean\n";
+    std::cout.flush();
+    engine.Shutdown();
+    Log::CloseFile();
+    return findings.empty() ? 0 : 1;
   }
 
   bool ok = true;

@@ -111,9 +111,9 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
   CLI::App app{"Zed Rush: a 2D action shooter. Without flags it opens the window on the \"Logo\" scene."};
   app.add_flag("--headless", c.headless, "No window and no sound device; a simulated clock of 1/60 s per frame");
   auto* scene = app.add_option("--scene", c.scene, "Start in assets/Scenes/NAME");
-  app.add_option("--scene-file", c.scene_file, "Start in the scene file PATH")
-      ->excludes(scene)
-      ->check(PathOf(PathKind::ReadableFile));
+  auto* scene_file = app.add_option("--scene-file", c.scene_file, "Start in the scene file PATH")
+                         ->excludes(scene)
+                         ->check(PathOf(PathKind::ReadableFile));
   auto* seconds =
       app.add_option("--seconds", c.seconds, "Stop after S seconds of real (unscaled) time")->check(kSeconds);
   app.add_option("--frames", c.frames, "Stop after N frames")->excludes(seconds)->check(kFrames);
@@ -151,6 +151,12 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
          },
          "Window size WIDTHxHEIGHT for this run (headless: the size of the screenshot)")
       ->type_name("WxH");
+  app.add_option("--check-level", c.check_level,
+                 "Load the level NAME (or the scene file PATH) headless, report what a player cannot reach, "
+                 "enter or read, and exit 0 when clean, 1 with the list")
+      ->excludes(scene)
+      ->excludes(scene_file)
+      ->type_name("NAME|PATH");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
