@@ -22,7 +22,6 @@ class GameLinks {
     std::string developer_page;
     std::string twitter;
     std::string vk;
-    std::string privacy_policy;
     static void Describe(Fields<Addresses>& f);
   };
 

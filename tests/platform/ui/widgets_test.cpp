@@ -265,6 +265,8 @@ TEST_F(WidgetsTest, AMaskedScrollWindowCutsItsContentAndScrollsWithinItsLength) 
   engine.Tick(kFrame);
   Tap({640, 360});
   EXPECT_EQ(clicks, 1);
+}
+
 // A text laid out again at a size it had before (a panel opening and closing, best fit
 // probing sizes) comes out the same without shaping a line anew, and drawing it each
 // frame measures nothing; another text, width or size is laid out for itself.
