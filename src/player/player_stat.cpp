@@ -13,6 +13,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "player/player_rumble.hpp"
 #include "shared/effects/decal_bloods.hpp"
 
 namespace zr {
@@ -85,6 +86,7 @@ void PlayerStat::SlotOnDamage(const DamageBox& damage) {
   if (m_decals_blood) SpawnDecal(m_decals_blood.Get());
 
   m_health.SetCurrValue(m_health.CurrValue() - d);
+  PlayerRumble::Hit(m_type_player);
   if (m_health.CurrValue() <= 0.0f) Die();
 }
 

@@ -365,7 +365,9 @@ TEST_F(BossArena, TheScriptedWalkEndsAtThePointOrWhereTheMeshEnds) {
     EXPECT_EQ(boss->GetStateMove(), BossDaviZezo::StateMove::MOVE);
     ASSERT_TRUE(RunUntil(10.0, [&] { return boss->GetStateMove() == BossDaviZezo::StateMove::IDLE; })) << point.x;
     EXPECT_EQ(boss->GetCurrState(), State::MOVE_TO_POINT);
-    if (point.x < 20.0f) EXPECT_LT(Vector2::Distance(boss_object->GetTransform().Position().XY(), point), 0.5f);
+    if (point.x < 20.0f) {
+      EXPECT_LT(Vector2::Distance(boss_object->GetTransform().Position().XY(), point), 0.5f);
+    }
   }
 }
 

@@ -85,7 +85,8 @@ TEST_F(PanelsTest, PauseButtonsRaiseTheirEventOnceEvenWhenTappedDuringTheSlide) 
   EXPECT_TRUE(help->GetObject()->Find("ImageFade")->ActiveSelf());
   EXPECT_FALSE(pause->isActivePanel());
   EXPECT_EQ(Time::TimeScale(), 0.0f);
-  EXPECT_EQ(TextAt(help, "ImageFade/Text"), PanelControlInfo::kDefaultHelp);
+  EXPECT_EQ(TextAt(help, "ImageFade/Text"),
+            std::string(PanelControlInfo::kDefaultHelp) + "\n\n" + PanelControlInfo::kControllerHelp);
   Click(help, "ImageFade/ButtonBack");
   Seconds(1.2f);
   EXPECT_FALSE(help->GetObject()->Find("ImageFade")->ActiveSelf());

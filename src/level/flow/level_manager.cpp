@@ -221,9 +221,16 @@ void LevelManager::OnDisable() {
 }
 
 void LevelManager::OnUpdate() {
+  PanelPause* pause = m_panel_pause.Get();
+  // A player who lost the controller finds the game paused, once play runs again.
+  if (Input::PadInUseLost()) m_pause_for_pad = true;
+  if (m_pause_for_pad && pause && Time::TimeScale() >= 1.0f && !pause->isActivePanel()) {
+    m_pause_for_pad = false;
+    pause->ShowPanel(nullptr);
+    return;
+  }
   m_stop_escape -= Time::DeltaTime();
   if (m_stop_escape > 0.0f) return;
-  PanelPause* pause = m_panel_pause.Get();
   if (!Input::GetKeyDown(Key::Escape) || !pause || pause->isActivePanel()) return;
   m_stop_escape = m_time_escape;
   pause->ShowPanel(nullptr);
