@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "audio/sound_manager.hpp"
@@ -38,6 +39,27 @@ const Touch* FindFinger(int finger_id) {
     if (t.finger_id == finger_id) return &t;
   }
   return nullptr;
+}
+
+// The mouse's left button as a finger of its own when no finger is down: the touch
+// scheme on a desktop steers the stick with a press and drag.
+constexpr int kMouseFinger = 1000;
+
+std::optional<Touch> MouseFinger() {
+  if (!Input::Touches().empty()) return std::nullopt;
+  Touch mouse;
+  mouse.finger_id = kMouseFinger;
+  mouse.position = Input::MousePosition();
+  if (Input::GetMouseButtonDown(0)) {
+    mouse.phase = TouchPhase::Began;
+  } else if (Input::GetMouseButtonUp(0)) {
+    mouse.phase = TouchPhase::Ended;
+  } else if (Input::GetMouseButton(0)) {
+    mouse.phase = TouchPhase::Moved;
+  } else {
+    return std::nullopt;
+  }
+  return mouse;
 }
 
 // Where aimers point at an object: its "CentreShoot" child when it has one.
@@ -220,17 +242,26 @@ void PlayerController::ReadTwoPlayerStick() {
 }
 
 void PlayerController::ReadOnePlayerStick() {
+  const std::optional<Touch> mouse = MouseFinger();
   if (m_finger_id < 0) {
-    for (const Touch& t : Input::Touches()) {
+    std::vector<Touch> touches = Input::Touches();
+    if (mouse) touches.push_back(*mouse);
+    for (const Touch& t : touches) {
       if (t.phase == TouchPhase::Began && t.position.x < Screen::Width() * 0.5f) {
         m_finger_id = t.finger_id;
         m_mouse_start = {t.position.x, t.position.y, 0.0f};
         break;
       }
     }
-    if (m_finger_id < 0) return;
+    if (m_finger_id < 0) {
+      // No finger on the stick: the keyboard walks, as on a desktop.
+      const Vector2 keys = Vector2{Input::GetAxisRaw(m_str_horizontal), Input::GetAxisRaw(m_str_vertical)}.Normalized();
+      m_direction_x = keys.x;
+      m_direction_y = keys.y;
+      return;
+    }
   }
-  const Touch* stick = FindFinger(m_finger_id);
+  const Touch* stick = m_finger_id == kMouseFinger ? (mouse ? &*mouse : nullptr) : FindFinger(m_finger_id);
   if (!stick || !IsOngoing(stick->phase)) {
     ForgetStick();
     m_direction_x = m_direction_y = 0.0f;

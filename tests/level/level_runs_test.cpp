@@ -109,6 +109,36 @@ TEST_F(LevelRun, WalkingSoundsStepsAtTheRunsCadence) {
   for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i] - steps[i - 1], 0.2, 0.02);
 }
 
+// The touch scheme on a desktop: a press and drag of the mouse on the stick's half
+// drives the stick, and the keyboard still walks.
+TEST_F(LevelRun, TheTouchSchemeOnADesktopWalksByMouseDragAndByKeys) {
+  struct Case {
+    const char* how;
+    const char* input;
+    bool walks_right;
+  };
+  const Case cases[] = {
+      {"standing", "", false},
+      {"a mouse drag to the right on the left half",
+       R"(,{"t":4,"mouse":{"x":300,"y":400,"button":0,"down":true}},{"t":4.1,"mouse":{"x":420,"y":400}})", true},
+      {"the D key", R"(,{"t":4,"key":"D","down":true})", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const nlohmann::json dump = Run({"--touch", "--scene", "level_3"}, std::string("[") + kPlay + c.input + "]", 6.0);
+    ASSERT_TRUE(dump.is_object());
+    const nlohmann::json* start = Object(dump, "Level/PlayerCreatorOne");
+    const nlohmann::json* player = Object(dump, "VUZAV");
+    ASSERT_TRUE(player && start);
+    const double walked = (*player)["position"][0].get<double>() - (*start)["position"][0].get<double>();
+    if (c.walks_right) {
+      EXPECT_GT(walked, 2.0);
+    } else {
+      EXPECT_LT(std::abs(walked), 0.5);
+    }
+  }
+}
+
 TEST_F(LevelRun, APlayerStandingInTheMarketIsFoundKilledAndTheGameIsOver) {
   const nlohmann::json dump = Run({"--touch", "--scene", "level_3"}, std::string("[") + kPlay + "]", 80.0);
   ASSERT_TRUE(dump.is_object());

@@ -58,10 +58,11 @@ TEST_F(ArenaRunTest, OnATouchScreenAStickOnTheLeftHalfWalksRight) {
   EXPECT_EQ(body["components"]["PlayerController"]["m_direction_x"], 1.0);
 }
 
-TEST_F(ArenaRunTest, OnATouchScreenTheKeyboardDoesNotMoveThePlayer) {
+// The touch scheme keeps the keyboard: a desktop that chose it can still walk.
+TEST_F(ArenaRunTest, InTheTouchSchemeTheKeyboardStillWalks) {
   const nlohmann::json body = Run("--touch", R"([{"t":0.2,"key":"D","down":true}])", 1.0);
   ASSERT_FALSE(body.is_null());
-  EXPECT_NEAR(body["position"][0].get<float>(), kStartX, 1e-3f);
+  EXPECT_GT(body["position"][0].get<float>(), kStartX + 0.5f);
 }
 
 TEST_F(ArenaRunTest, TheTouchControlsShowOnATouchScreenOnlyAndTheStickWhereTheThumbLands) {
