@@ -122,7 +122,7 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
       key.text = line;
       if (rim.a > 0.0f) {
         for (const Vector2 d : kOutlineDirections) {
-          const Vector2 o = d * (m_outline_width / scale);
+          const Vector2 o = d * m_outline_width;
           QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x + o.x, top - extent.y + o.y},
                                {x + extent.x + o.x, top + o.y}, {0, 0}, {1, 1}, rim);
         }

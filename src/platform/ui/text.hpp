@@ -43,8 +43,9 @@ class Text : public Graphic {
   void SetMaxSize(int size) { m_max_size = size; }
   Alignment GetAlignment() const { return m_alignment; }
   void SetAlignment(Alignment alignment) { m_alignment = alignment; }
-  // A rim of `OutlineColor` around every glyph, `OutlineWidth` screen pixels wide, so
-  // a line reads on any floor; none while the colour is fully transparent.
+  // A rim of `OutlineColor` around every glyph, `OutlineWidth` wide in the text's own
+  // units (those of its font size, so the rim scales with the text), so a line reads on
+  // any floor; none while the colour is fully transparent.
   Color OutlineColor() const { return m_outline_color; }
   void SetOutline(Color color, float width) {
     m_outline_color = color;
