@@ -22,7 +22,7 @@ class PanelWorld : public MenuSlidePanel {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
   };
   // How much of its colour a locked level's button keeps.
-  static constexpr float kLockedShade = 0.45f;
+  static constexpr float kLockedShade = 0.8f;
 
   MulticastEvent<std::string> OnLoadLevel;
   MulticastEvent<int> OnPrevWorld;
