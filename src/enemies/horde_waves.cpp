@@ -81,6 +81,8 @@ Object* HordeWaves::ChooseSpawnPoint() const {
 Routine HordeWaves::Waves() {
   int since_quiet = 0;
   while (!m_is_won && (m_max_waves <= 0 || m_waves_released < m_max_waves)) {
+    // The first pack comes an interval after the players set out, not on top of them.
+    co_await Wait(m_wave_interval);
     if (Object* point = ChooseSpawnPoint()) {
       EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, m_count_per_wave,
                               true,     m_is_ignore_target_level, m_health};
@@ -91,7 +93,6 @@ Routine HordeWaves::Waves() {
         co_await Wait(m_quiet_seconds);
       }
     }
-    co_await Wait(m_wave_interval);
   }
 }
 

@@ -47,7 +47,7 @@ TEST_P(OutskirtsAndCrater, LoadsWithACleanLog) {
 }
 
 TEST_P(OutskirtsAndCrater, TheBuiltInPlayerFightsThroughAndWins) {
-  const nlohmann::json dump = Play({"--autoplay"}, 400.0);
+  const nlohmann::json dump = Play({"--autoplay"}, 600.0);  // fights of three to six minutes, and a restart
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Count(dump, "NextLevel"), 1);
   // Won by fighting through most of the place, well past the goal's first count at 20 s.
