@@ -67,8 +67,8 @@ class ScratchDir {
 };
 
 // Runs `program` with these arguments (no shell), its error output written to
-// `error_file` (and its output to `output_file`, when one is named), and answers its
-// exit code (-1 when it could not run or did not exit).
+// `error_file` (and its output to `output_file`, if named), and answers its exit code
+// (-1 when it could not run or did not exit).
 inline int RunProgram(const std::string& program, std::vector<std::string> args,
                       const std::string& error_file = "/dev/null", const std::string& output_file = "") {
   args.insert(args.begin(), program);

@@ -9,8 +9,10 @@
 
 #include <SDL.h>
 
+#include "platform/app/asset_roots.hpp"
 #include "platform/app/command_line.hpp"
 #include "platform/app/focus_policy.hpp"
+#include "platform/app/frame_log.hpp"
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
@@ -168,8 +170,13 @@ int RunApp(int argc, char** argv) {
   }
 
   Log::SetStderrLevel(ParseLevel(cl.log_level));
-  Resources::AddRoot(ZR_ASSET_DIR);
-  Resources::AddRoot(ZR_GENERATED_ASSET_DIR);
+  std::string assets_error;
+  const auto assets = AssetRoots::Find(AssetRoots::BinaryDir(), cl.assets_dir, assets_error);
+  if (!assets) {
+    std::cerr << "zedrush: " << assets_error << "\n";
+    return kExitBadInput;
+  }
+  for (const std::string& root : assets->roots) Resources::AddRoot(root);
   ProjectSettings::Load();
 
   std::vector<ScriptedInputEvent> timeline;
@@ -187,10 +194,6 @@ int RunApp(int argc, char** argv) {
 
   std::string scene_name = "Logo";
   if (!cl.scene_file.empty()) {
-    if (!fs::is_regular_file(cl.scene_file)) {
-      std::cerr << "zedrush: scene file " << cl.scene_file << " does not exist\n";
-      return kExitBadInput;
-    }
     scene_name = fs::path(cl.scene_file).stem().string();
     // A scene file brings its folder's templates and assets along (after the game's own).
     Resources::AddRoot(fs::absolute(cl.scene_file).parent_path().string());
@@ -221,6 +224,10 @@ int RunApp(int argc, char** argv) {
   const std::string data_dir = cl.data_dir.empty() ? DefaultDataDir() : cl.data_dir;
   std::error_code ec;
   fs::create_directories(data_dir, ec);
+  if (!cl.data_dir.empty() && ec) {
+    std::cerr << "zedrush: --data-dir " << data_dir << " cannot be made (" << ec.message() << ")\n";
+    return kExitBadInput;
+  }
   Log::OpenFile((fs::path(data_dir) / "zedrush.log").string());
   if (cl.seed) {
     Random::Seed(*cl.seed);
@@ -278,21 +285,30 @@ int RunApp(int argc, char** argv) {
   auto on_focus = [&focus](bool focused) { focus.OnFocusChanged(focused); };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
+  FrameLog frame_log;
+  if (!cl.frame_log_file.empty() && !frame_log.Open(cl.frame_log_file)) return kExitBadInput;
+  frame_log.Begin();
   if (!engine.LoadSceneNow(scene_name)) {
     std::cerr << "zedrush: scene \"" << scene_name << "\" could not be loaded\n";
     return kExitBadInput;
   }
+  frame_log.End(0);
 
   FramePacer pacer(headless);
   while (!Application::IsQuitRequested()) {
     if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
     if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
+    frame_log.Begin();
     if (window) window->PumpEvents([&](const SDL_Event& e) { input_backend->Handle(e); }, on_focus);
     if (focus.Suspended()) {
       Window::WaitForEvent(100);
       continue;
     }
-    engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
+    frame_log.PauseBegin();
+    const double real_dt = pacer.NextFrame(Time::TargetFrameRate());
+    frame_log.PauseEnd();
+    engine.Tick(real_dt);
+    frame_log.End(Time::FrameCount());
     switch (DesktopShortcuts::Read(input)) {
       case DesktopShortcuts::Action::ToggleFullscreen:
         if (window) window->ToggleFullscreen();

@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<long long> frames;
   std::optional<unsigned> seed;
   std::string data_dir;
+  std::string assets_dir;
   std::vector<std::string> prefs;
   bool desktop = false;
   bool touch = false;
@@ -34,6 +35,7 @@ struct CommandLine {
   std::string dump_file;
   std::string until_event;
   std::string screenshot_file;
+  std::string frame_log_file;
   std::string log_level = "info";
   bool autoplay = false;
   int autoplay_players = 1;

@@ -55,11 +55,13 @@ void PanelWorld::OnCreate() {
     }
   }
   if (Object* exit = GetObject()->Find("ButtonExit")) {
-    if (Button* button = exit->GetComponent<Button>())
+    if (Button* button = exit->GetComponent<Button>()) {
+      button->SetFocusBack(true);
       button->OnClick().Add(this, [this] {
         OnHide.Invoke(m_curr_world);
         HidePanel(nullptr);
       });
+    }
   }
   if (Object* prev = GetObject()->Find("ButtonPrev")) {
     if (Button* button = prev->GetComponent<Button>())
@@ -114,6 +116,8 @@ void PanelWorld::ButtonUpdate() {
       image->SetColor({info.color.r * shade, info.color.g * shade, info.color.b * shade, info.color.a});
     }
     if (Object* lock = button->GetObject()->Find("Lock")) lock->SetActive(exists && !open);
+    // Keys and controllers start on the furthest level reached: the campaign goes on there.
+    button->SetFocusPrimary(info.level == progress);
   }
 }
 

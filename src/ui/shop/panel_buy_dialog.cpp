@@ -32,6 +32,7 @@ void PanelBuyDialog::OnCreate() {
   FindPanelParts("Fade");
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
   m_button_buy.Reset(FindButton("Panel/ButtonBuy"));
+  SetFocusRoles(m_button_buy.Get(), m_button_back.Get());
   m_text_cost.Reset(FindText("Panel/TextCost"));
   m_text_what.Reset(FindText("Panel/TextWhat"));
   m_text_short.Reset(FindText("Panel/TextShort"));
