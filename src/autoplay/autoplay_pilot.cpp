@@ -19,6 +19,7 @@
 #include "platform/nav/navigation.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/ui/button.hpp"
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
 #include "services/local_advert_screen.hpp"
@@ -185,14 +186,16 @@ void AutoplayPilot::OnInput() {
 
 void AutoplayPilot::PlayMenu() {
   if (m_clicker.Press(kConsent) || m_clicker.Press(kPlayerMode[m_players - 1])) return;
-  // The furthest level open: the highest number among the level buttons shown.
+  // The furthest level open: the highest number among the level buttons that can be pressed.
   if (const Object* panel = Engine::Current().ActiveScene().Find(kLevelPanel)) {
     const Object* best = nullptr;
     for (const Object* world : panel->Children()) {
       const Object* buttons = world->ActiveInHierarchy() ? world->Find("PanelLevelButtons") : nullptr;
       if (!buttons) continue;
       for (const Object* button : buttons->Children()) {
-        if (!button->ActiveInHierarchy()) continue;
+        // Locked levels show too, but cannot be pressed.
+        const Button* press = button->GetComponent<Button>();
+        if (!button->ActiveInHierarchy() || !press || !press->IsInteractable()) continue;
         if (!best || NumberIn(button->Name()) > NumberIn(best->Name())) best = button;
       }
     }

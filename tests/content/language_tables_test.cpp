@@ -28,6 +28,7 @@ std::map<std::string, std::vector<std::string>> RequiredKeys() {
   std::map<std::string, std::vector<std::string>> out;
   out["Menu"] = Keys(1, 14);
   out["SelectPlayer"] = Keys(1, 15);
+  for (const std::string& k : Keys(300, 303)) out["SelectPlayer"].push_back(k);
   out["LevelUI"] = Keys(1, 26);
   for (const char* key : {"27", "32", "33", "39", "40"}) out["LevelUI"].push_back(key);
   out["SelectPlayer"].push_back("27");

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../support/game_test_helpers.hpp"
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/create_zombies_immediately.hpp"
 #include "enemies/enemy_creator.hpp"
+#include "enemies/horde_waves.hpp"
 #include "enemies/trap_horde_zombies.hpp"
+#include "foundations/game_events.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/class_registry.hpp"
 #include "platform/data/instantiate.hpp"
@@ -135,6 +139,67 @@ TEST_F(Spawners, ACreatorWaitsInTheContainerAndWakesItsEnemyOnce) {
   EXPECT_FALSE(creator->ActiveSelf());
   EXPECT_EQ(creator->Parent(), nullptr);
   EXPECT_EQ(waiting->GetComponent<AIZombie>()->GetStateAI(), AIZombie::StateAI::ATTACK_PLAYER);
+}
+
+// Every walking zombie in play, wherever its spawner put it.
+std::vector<Object*> ZombiesInPlay(Engine& engine) {
+  std::vector<Object*> out;
+  engine.ForEachActiveObject([&](Object& o) {
+    if (o.GetComponent<AIZombie>()) out.push_back(&o);
+  });
+  return out;
+}
+
+TEST_F(Spawners, WavesComeFromBeyondTheViewInPacksWithAQuietStretchAndEndAfterTheirCount) {
+  // Points 3 (too near), 13 (in reach) and about 16 (too far) from where the player stands.
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}},
+        {"m_count_per_wave", 2},
+        {"m_wave_interval", 3},
+        {"m_waves_before_quiet", 2},
+        {"m_quiet_seconds", 10},
+        {"m_max_waves", 3},
+        {"m_min_distance", 11},
+        {"m_max_distance", 14}},
+       {{2, 0}, {-13, 0}, {14, 8}});
+  Run(5.0);
+  EXPECT_TRUE(ZombiesInPlay(engine).empty()) << "nobody comes before a player sets out";
+  WalkIn();
+  std::vector<Object*> seen;
+  auto count_at = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / Time::kFixedDeltaTime + 0.5); ++i) {
+      engine.Tick(Time::kFixedDeltaTime);
+      for (Object* z : ZombiesInPlay(engine)) {
+        if (std::find(seen.begin(), seen.end(), z) != seen.end()) continue;
+        seen.push_back(z);
+        EXPECT_LT(Vector2::Distance(z->GetTransform().Position().XY(), {-8, 0}), 1.0f) << "from the point in reach";
+      }
+    }
+    return seen.size();
+  };
+  EXPECT_EQ(count_at(2.5), 0u) << "the first pack waits an interval";
+  EXPECT_EQ(count_at(3.0), 2u);   // 5.5 s: one pack
+  EXPECT_EQ(count_at(3.0), 4u);   // 8.5 s: two packs, then quiet
+  EXPECT_EQ(count_at(8.0), 4u);   // 16.5 s: still quiet
+  EXPECT_EQ(count_at(5.0), 6u);   // 21.5 s: the third and last pack
+  EXPECT_EQ(count_at(20.0), 6u);  // its count is spent
+  for (Object* z : seen) EXPECT_NE(z->Parent(), Container()) << "packs do not hold up the level's win";
+}
+
+TEST_F(Spawners, WavesStopWhenTheLevelIsWon) {
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}}, {"m_wave_interval", 2}, {"m_min_distance", 5}},
+       {{-13, 0}});
+  WalkIn();
+  Run(3.5);
+  const std::size_t before = ZombiesInPlay(engine).size();
+  EXPECT_GT(before, 0u);
+  Messenger::Broadcast(GameEvents::NEXT_LEVEL);
+  Run(10.0);
+  EXPECT_LE(ZombiesInPlay(engine).size(), before + 4) << "only the pack already on its way";
+  const std::size_t after = ZombiesInPlay(engine).size();
+  Run(10.0);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), after);
 }
 
 TEST_F(Spawners, ContentErrorsAreLoggedAndTheSpawnerStaysQuiet) {

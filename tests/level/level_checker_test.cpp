@@ -36,8 +36,7 @@ TEST_P(ShippedLevel, IsClean) {
   EXPECT_EQ(run.report, "level " + level + ": clean\n");
 }
 
-// Level 1 is left out until its creators' triggers are widened with its opening work.
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(2, 11), [](const ::testing::TestParamInfo<int>& info) {
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 11), [](const ::testing::TestParamInfo<int>& info) {
   return "level_" + std::to_string(info.param);
 });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ TEST_P(OutskirtsAndCrater, LoadsWithACleanLog) {
 }
 
 TEST_P(OutskirtsAndCrater, TheBuiltInPlayerFightsThroughAndWins) {
-  const nlohmann::json dump = Play({"--autoplay"}, 400.0);
+  const nlohmann::json dump = Play({"--autoplay"}, 600.0);  // fights of three to six minutes, and a restart
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Count(dump, "NextLevel"), 1);
   // Won by fighting through most of the place, well past the goal's first count at 20 s.
@@ -63,6 +64,36 @@ TEST_P(OutskirtsAndCrater, APlayerWhoStandsStillLoses) {
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Count(dump, "DestroyPlayer"), 1);
   EXPECT_EQ(Count(dump, "NextLevel"), 0);
+}
+
+TEST(OutskirtsMist, DriftsOverTheWholeGroundBeneathEveryoneStandingOnIt) {
+  ScratchDir dir{"zr_outskirts_mist"};
+  const nlohmann::json dump = RunForDump(
+      dir, {"--headless", "--seed", "5", "--scene", "level_9", "--pref", "progress_level=9", "--seconds", "6"});
+  ASSERT_TRUE(dump.is_object());
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  int banks = 0;
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"];
+    if (path.rfind("Mist/", 0) != 0) continue;
+    ++banks;
+    const auto& sprite = o["components"]["SpriteRenderer"];
+    // Under the characters' layer, so the mist never hides an enemy.
+    EXPECT_EQ(sprite["m_sorting_layer"], "Floor") << path;
+    EXPECT_TRUE(o["components"]["OffsetScrolling"]["enabled"].get<bool>()) << path;
+    EXPECT_GT(sprite["m_texture_offset"][0].get<float>(), 0.0f) << path << " has not drifted";
+    const float x = o["position"][0], y = o["position"][1];
+    left = std::min(left, x - 8);
+    right = std::max(right, x + 8);
+    bottom = std::min(bottom, y - 6);
+    top = std::max(top, y + 6);
+  }
+  EXPECT_GE(banks, 1);
+  // The lane, the fields and the houses: the ground from (-46, -12) to (46, 12).
+  EXPECT_LE(left, -46.0f);
+  EXPECT_GE(right, 46.0f);
+  EXPECT_LE(bottom, -12.0f);
+  EXPECT_GE(top, 12.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OutskirtsAndCrater, ::testing::Values(9, 10),

@@ -53,7 +53,7 @@ TEST_P(ParkAndBaseLevels, LoadsWithoutAComplaint) {
 }
 
 TEST_P(ParkAndBaseLevels, TheBuiltInPlayerWinsIt) {
-  const nlohmann::json dump = Run({"--autoplay"}, 400.0);
+  const nlohmann::json dump = Run({"--autoplay"}, 600.0);  // fights of three to six minutes, and a restart
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(Events(dump, "NextLevel"), 1);
   // A fight, not a walk: most of the level's enemies fell on the way, and it took longer

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "foundations/saved_game.hpp"
 #include "foundations/weapon_item.hpp"
 #include "menu_scene_support.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/load_context.hpp"
 #include "platform/data/saved_state.hpp"
@@ -78,6 +80,54 @@ TEST_F(LoadoutTest, OneUpgradeRaisesHealthArmourAndSpeedAtTheHealthPriceAndStops
   EXPECT_NEAR(Part<Image>(kShop + "Panel/PanelLevelPlayer/ImageBarLevelPlayer/Bar")->FillAmount(), 1.0f, 1e-5f);
 }
 
+TEST_F(LoadoutTest, TheUpgradeConfirmationNamesWhatItRaisesAndToWhat) {
+  SavedGame::SetMoney(100000);
+  OpenLoadout();
+  BodyItem* body = Shop()->CurrentBody();
+  ASSERT_EQ(body->Name(), "VUZAV");
+  const std::string health_now = std::to_string(body->Health());
+  const std::string speed_now = NumberFormat::OneDecimal(body->Speed() / 1000.0);
+  Click(kShop + "Panel/PanelLevelPlayer/ButtonAddLevelPlayer");
+  const std::string what = TextAt(kDialog + "Panel/TextWhat");
+  Confirm();
+  // Armour 0 reads "0" before, and the line promised what the upgrade then gave.
+  EXPECT_EQ(what, "UPGRADE VUZAV: LEVEL 0 \u2192 1, HEALTH " + health_now + " \u2192 " +
+                      std::to_string(body->Health()) + ", ARMOR 0 \u2192 1, SPEED " + speed_now + " \u2192 " +
+                      NumberFormat::OneDecimal(body->Speed() / 1000.0));
+
+  Click(kCanvas + "ButtonNext");
+  Seconds(0.6f);
+  WeaponItem* weapon = Weapons()->CurrentWeapon();
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_TRUE(SavedGame::IsOwned(*weapon)) << weapon->Name();
+  const std::string damage_now = NumberFormat::Whole(weapon->GetDamage());
+  Click(kWeapons + "Panel/PanelLevelWeapons/ButtonAddLevelWeapons");
+  const std::string weapon_what = TextAt(kDialog + "Panel/TextWhat");
+  Confirm();
+  EXPECT_EQ(weapon_what.rfind("UPGRADE " + weapon->Name() + ": LEVEL ", 0), 0u) << weapon_what;
+  EXPECT_NE(weapon_what.find("DAMAGE " + damage_now + " \u2192 " + NumberFormat::Whole(weapon->GetDamage())),
+            std::string::npos)
+      << weapon_what;
+}
+
+TEST_F(LoadoutTest, AWeaponShowsDamageFireRateClipAndAccuracy) {
+  OpenLoadout();
+  for (int i = 0; i < 4; ++i) {
+    const WeaponItem* weapon = Weapons()->CurrentWeapon();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(TextAt(kWeapons + "Panel/PanelDamage/TextDamage"), NumberFormat::Whole(weapon->GetDamage()));
+    EXPECT_EQ(TextAt(kWeapons + "Panel/PanelDamage/TextFireRate"),
+              NumberFormat::OneDecimal(1.0 / weapon->GetFireRate()) + "/s");
+    EXPECT_EQ(TextAt(kWeapons + "Panel/PanelDamage/TextClip"), std::to_string(weapon->GetClipSize()));
+    const std::string accuracy = TextAt(kWeapons + "Panel/PanelDamage/TextAccuracy");
+    EXPECT_EQ(accuracy.back(), '%') << weapon->Name();
+    for (const char* label : {"LabelFireRate", "LabelClip", "LabelAccuracy"}) {
+      EXPECT_FALSE(TextAt(kWeapons + "Panel/PanelDamage/" + label).empty()) << label;
+    }
+    Click(kWeapons + "Panel/ButtonWeaponNext");
+  }
+}
+
 TEST_F(LoadoutTest, ACharacterForSaleIsBoughtOnceAndThenCanBeSelected) {
   SavedGame::SetMoney(2000);
   OpenLoadout();
@@ -106,7 +156,31 @@ TEST_F(LoadoutTest, TooLittleMoneyBuysNothing) {
   ShowCharacter("KVARD");
   Click(kShop + "Panel/ButtonBuyCharacterGold");
   Seconds(0.4f);
-  EXPECT_FALSE(Part<PanelBuyDialog>(kCanvas + "PanelBuyDialog")->CanBuy());
+  PanelBuyDialog* dialog = Part<PanelBuyDialog>(kCanvas + "PanelBuyDialog");
+  EXPECT_FALSE(dialog->CanBuy());
+  EXPECT_EQ(TextAt(kDialog + "Panel/TextWhat"), "BUY KVARD");
+  EXPECT_FALSE(At(kDialog + "Panel/TextShort")->ActiveSelf());
+  // Pressing buy anyway says why nothing happens: the price flashes, the refusal
+  // sounds, the line tells what is missing; nothing is paid, and it says so every time.
+  Text* cost = Part<Text>(kDialog + "Panel/TextCost");
+  const Color normal = cost->GetColor();
+  engine.Module<AudioSystem>().ClearPlayLog();
+  for (int press = 1; press <= 2; ++press) {
+    Click(kDialog + "Panel/ButtonBuy");
+    Step(engine);
+    EXPECT_EQ(cost->GetColor(), PanelBuyDialog::kFlashColor) << press;
+    EXPECT_TRUE(At(kDialog + "Panel/TextShort")->ActiveSelf());
+    EXPECT_EQ(TextAt(kDialog + "Panel/TextShort"), "NOT ENOUGH GOLD: 1400 MORE NEEDED");
+    EXPECT_EQ(dialog->Refusals(), press);
+    Seconds(1.2f);
+    EXPECT_EQ(cost->GetColor(), normal) << press;
+  }
+  const auto& sounds = engine.Module<AudioSystem>().PlayLog();
+  EXPECT_EQ(
+      std::count_if(sounds.begin(), sounds.end(),
+                    [](const PlayRecord& r) { return r.clip.find(PanelBuyDialog::kDeniedSound) != std::string::npos; }),
+      2);
+  EXPECT_TRUE(dialog->isActivePanel()) << "the dialog stays up for another choice";
   Shop()->BuyCharacter();  // the money changed in between: refused
   EXPECT_EQ(SavedGame::Money(), 100);
   EXPECT_FALSE(SavedState::HasKey("KVARDisbuy"));
@@ -285,8 +359,8 @@ TEST(NumberFormatTest, PricesAndDamageUseTheShopPatterns) {
     const char* whole;
     const char* one_decimal;
   };
-  const Case cases[] = {{0, "0", ""},     {2, "2", "2"},        {2.5, "3", "2.5"}, {3.5, "4", "3.5"},
-                        {0.5, "1", ".5"}, {13.8, "14", "13.8"}, {2.04, "2", "2"},  {-1.5, "-2", "-1.5"}};
+  const Case cases[] = {{0, "0", "0"},     {2, "2", "2"},        {2.5, "3", "2.5"}, {3.5, "4", "3.5"},
+                        {0.5, "1", "0.5"}, {13.8, "14", "13.8"}, {2.04, "2", "2"},  {-1.5, "-2", "-1.5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(NumberFormat::Whole(c.value), c.whole) << c.value;
     EXPECT_EQ(NumberFormat::OneDecimal(c.value), c.one_decimal) << c.value;

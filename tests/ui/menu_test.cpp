@@ -93,8 +93,11 @@ TEST_F(MenuTest, LevelButtonsShowExactlyTheLevelsTheProgressReached) {
       Object* o = world->Find("PanelLevelButtons/Level_" + std::to_string(n));
       ASSERT_NE(o, nullptr);
       const bool open = n <= c.open;
-      EXPECT_EQ(o->ActiveSelf(), open) << "progress " << c.progress << " level " << n;
+      // Every level shows; the locked ones carry their lock and cannot be pressed.
+      EXPECT_TRUE(o->ActiveSelf()) << "progress " << c.progress << " level " << n;
       EXPECT_EQ(o->GetComponent<Button>()->Interactable(), open) << "progress " << c.progress << " level " << n;
+      ASSERT_NE(o->Find("Lock"), nullptr) << n;
+      EXPECT_EQ(o->Find("Lock")->ActiveSelf(), !open) << "progress " << c.progress << " level " << n;
     }
   }
   EXPECT_EQ(PanelWorld::LevelOfName("Level_10"), 10);

@@ -11,14 +11,13 @@
 
 #include "enemies/create_zombies_immediately.hpp"
 #include "enemies/enemy_creator.hpp"
+#include "enemies/horde_waves.hpp"
 #include "enemies/npc/nps_stats.hpp"
 #include "enemies/npc/special_nps_position.hpp"
 #include "enemies/trap_horde_zombies.hpp"
 #include "level/chests_weapon.hpp"
 #include "level/money_bonus.hpp"
-#include "shared/loot/money_throw.hpp"
 #include "level/safe_with_money.hpp"
-#include "shared/progress/target_level.hpp"
 #include "localisation/language_game.hpp"
 #include "localisation/language_json.hpp"
 #include "localisation/language_manager.hpp"
@@ -36,6 +35,8 @@
 #include "platform/services/system_language.hpp"
 #include "player/buff_effect.hpp"
 #include "player/player_creators.hpp"
+#include "shared/loot/money_throw.hpp"
+#include "shared/progress/target_level.hpp"
 
 namespace zr {
 namespace {
@@ -307,7 +308,8 @@ void LevelChecker::Run() {
         CheckCreatorReach(*trigger);
       }
     }
-    const bool horde = o.GetComponent<TrapHordeZombies>() || o.GetComponent<CreateZombiesImmediately>();
+    const bool horde = o.GetComponent<TrapHordeZombies>() || o.GetComponent<CreateZombiesImmediately>() ||
+                       o.GetComponent<HordeWaves>();
     if (live && horde) {
       for (const Object* point : o.Children())
         CheckPoint(*point, "a horde's spawn point", Flat(*point), kStandTolerance);

@@ -9,6 +9,7 @@
 #include "platform/core/transform.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "services/ads_manager.hpp"
 
@@ -45,7 +46,8 @@ void PanelWorld::OnCreate() {
       if (!button) continue;
       const int level = LevelOfName(child->Name());
       if (level == 0) Log::Warning("PanelWorld: level button '" + child->Name() + "' carries no level number");
-      m_buttons.push_back({level, Ref<Button>(button)});
+      const Image* image = child->GetComponent<Image>();
+      m_buttons.push_back({level, Ref<Button>(button), image ? image->GetColor() : Color{1.0f, 1.0f, 1.0f, 1.0f}});
       button->OnClick().Add(this, [this, level] {
         OnLoadLevel.Invoke(std::to_string(level));
         HidePanel(nullptr);
@@ -99,14 +101,23 @@ void PanelWorld::HidePanel(Callback /*callback*/) {
 }
 
 void PanelWorld::ButtonUpdate() {
+  // Every level of the game shows, so a player sees how much is ahead; the ones not
+  // reached yet are dimmed, carry their lock and do nothing when pressed.
   const int progress = std::min(Progress(), MaxLevel());
   for (const BtnInfo& info : m_buttons) {
-    if (!info.button) continue;
+    Button* button = info.button.Get();
+    if (!button) continue;
+    const bool exists = info.level <= MaxLevel();
     const bool open = info.level <= progress;
-    info.button->SetInteractable(open);
-    info.button->GetObject()->SetActive(open);
+    button->SetInteractable(open);
+    button->GetObject()->SetActive(exists);
+    if (Image* image = button->GetObject()->GetComponent<Image>()) {
+      const float shade = open ? 1.0f : kLockedShade;
+      image->SetColor({info.color.r * shade, info.color.g * shade, info.color.b * shade, info.color.a});
+    }
+    if (Object* lock = button->GetObject()->Find("Lock")) lock->SetActive(exists && !open);
     // Keys and controllers start on the furthest level reached: the campaign goes on there.
-    info.button->SetFocusPrimary(info.level == progress);
+    button->SetFocusPrimary(info.level == progress);
   }
 }
 

@@ -18,7 +18,11 @@ class PanelWorld : public MenuSlidePanel {
   struct BtnInfo {
     int level = 0;
     Ref<Button> button;
+    // The button's own colour, dimmed while its level is locked.
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
   };
+  // How much of its colour a locked level's button keeps.
+  static constexpr float kLockedShade = 0.8f;
 
   MulticastEvent<std::string> OnLoadLevel;
   MulticastEvent<int> OnPrevWorld;

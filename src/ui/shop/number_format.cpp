@@ -14,11 +14,12 @@ std::string NumberFormat::Whole(double value) {
 
 std::string NumberFormat::OneDecimal(double value) {
   const long long tenths = std::llround(value * 10.0);
-  if (tenths == 0) return "";
+  // A stat of 0 (a character without armour) reads "0", never a blank.
+  if (tenths == 0) return "0";
   const bool negative = tenths < 0;
   const long long magnitude = negative ? -tenths : tenths;
   std::string out = negative ? "-" : "";
-  if (magnitude >= 10) out += std::to_string(magnitude / 10);
+  out += std::to_string(magnitude / 10);
   if (magnitude % 10 != 0) out += "." + std::to_string(magnitude % 10);
   return out;
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/shop/shop_catalog.hpp"
+#include "ui/shop/shop_offer.hpp"
 #include "ui/shop/shop_wallet.hpp"
 
 namespace zr {
@@ -139,19 +140,21 @@ void PanelShopPlayer_1::Select() {
 }
 
 void PanelShopPlayer_1::AskUpgrade() {
-  const BodyItem* body = CurrentBody();
+  BodyItem* body = CurrentBody();
   if (!body) return;
-  OnBuyPanel.Invoke(body->PriceLevelHealth(), ShopWallet::Money(), [self = Ref<PanelShopPlayer_1>(this)] {
-    if (self) self->BuyLevelPlayer();
-  });
+  OnBuyPanel.Invoke(body->PriceLevelHealth(), ShopWallet::Money(), ShopOffer::CharacterUpgrade(*body),
+                    [self = Ref<PanelShopPlayer_1>(this)] {
+                      if (self) self->BuyLevelPlayer();
+                    });
 }
 
 void PanelShopPlayer_1::AskBuy() {
   const BodyItem* body = CurrentBody();
   if (!body) return;
-  OnBuyPanel.Invoke(body->Cost(), ShopWallet::Money(), [self = Ref<PanelShopPlayer_1>(this)] {
-    if (self) self->BuyCharacter();
-  });
+  OnBuyPanel.Invoke(body->Cost(), ShopWallet::Money(), ShopOffer::Purchase(body->Name()),
+                    [self = Ref<PanelShopPlayer_1>(this)] {
+                      if (self) self->BuyCharacter();
+                    });
 }
 
 void PanelShopPlayer_1::BuyLevelPlayer() {

@@ -20,7 +20,8 @@ class PanelShopPlayer_1 : public MenuSlidePanel {
   // Price, the money at hand, and the purchase to run once confirmed.
   using CallbackBuy = std::function<void(int, int, std::function<void()>)>;
 
-  MulticastEvent<int, int, std::function<void()>> OnBuyPanel;
+  // Price, money, what the offer is and gives, and the purchase to run once confirmed.
+  MulticastEvent<int, int, std::string, std::function<void()>> OnBuyPanel;
   MulticastEvent<> OnUpdateMoney;
 
   PanelShopPlayer_1();

@@ -11,6 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "ui/panels/text_blink.hpp"
 #include "ui/shop/number_format.hpp"
+#include "ui/shop/shop_offer.hpp"
 #include "ui/shop/shop_wallet.hpp"
 
 namespace zr {
@@ -81,6 +82,9 @@ void PanelShopWeaponsPlayer_1::OnCreate() {
   m_button_buy_weapons_for_gold.Reset(FindButton("Panel/ButtonBuyWeaponsGold"));
   m_text_gold.Reset(FindText("Panel/ButtonBuyWeaponsGold/TextGold"));
   m_text_damage.Reset(FindText("Panel/PanelDamage/TextDamage"));
+  m_text_fire_rate.Reset(FindText("Panel/PanelDamage/TextFireRate"));
+  m_text_clip.Reset(FindText("Panel/PanelDamage/TextClip"));
+  m_text_accuracy.Reset(FindText("Panel/PanelDamage/TextAccuracy"));
   if (m_text_damage) m_text_blink_damage.Reset(m_text_damage->GetObject()->GetComponent<TextBlink>());
   m_image_bar_lv_weapon.Reset(FindImage("Panel/PanelLevelWeapons/ImageBarLevelWeapons/Bar"));
   m_button_add_lv_weapon.Reset(FindButton("Panel/PanelLevelWeapons/ButtonAddLevelWeapons"));
@@ -88,19 +92,21 @@ void PanelShopWeaponsPlayer_1::OnCreate() {
   if (Button* next = FindButton("Panel/ButtonWeaponNext")) next->OnClick().Add(this, &PanelShopWeaponsPlayer_1::Next);
   if (m_button_add_lv_weapon) {
     m_button_add_lv_weapon->OnClick().Add(this, [this] {
-      if (const WeaponItem* weapon = CurrentWeapon()) {
-        OnBuyPanel.Invoke(weapon->PriceLevel(), ShopWallet::Money(), [self = Ref<PanelShopWeaponsPlayer_1>(this)] {
-          if (self) self->BuyLevelWeapon();
-        });
+      if (WeaponItem* weapon = CurrentWeapon()) {
+        OnBuyPanel.Invoke(weapon->PriceLevel(), ShopWallet::Money(), ShopOffer::WeaponUpgrade(*weapon),
+                          [self = Ref<PanelShopWeaponsPlayer_1>(this)] {
+                            if (self) self->BuyLevelWeapon();
+                          });
       }
     });
   }
   if (m_button_buy_weapons_for_gold) {
     m_button_buy_weapons_for_gold->OnClick().Add(this, [this] {
       if (const WeaponItem* weapon = CurrentWeapon()) {
-        OnBuyPanel.Invoke(weapon->Cost(), ShopWallet::Money(), [self = Ref<PanelShopWeaponsPlayer_1>(this)] {
-          if (self) self->BuyWeapons();
-        });
+        OnBuyPanel.Invoke(weapon->Cost(), ShopWallet::Money(), ShopOffer::Purchase(weapon->Name()),
+                          [self = Ref<PanelShopWeaponsPlayer_1>(this)] {
+                            if (self) self->BuyWeapons();
+                          });
       }
     });
   }
@@ -149,6 +155,9 @@ void PanelShopWeaponsPlayer_1::UpdateAllShop() {
   if (m_image_avatar) m_image_avatar->SetSprite(weapon->Icon());
   if (m_text_name) m_text_name->SetText(weapon->Name());
   if (m_text_damage) m_text_damage->SetText(NumberFormat::Whole(weapon->GetDamage()));
+  if (m_text_fire_rate) m_text_fire_rate->SetText(ShopOffer::FireRate(*weapon));
+  if (m_text_clip) m_text_clip->SetText(ShopOffer::Clip(*weapon));
+  if (m_text_accuracy) m_text_accuracy->SetText(ShopOffer::Accuracy(*weapon));
   if (m_image_bar_lv_weapon) m_image_bar_lv_weapon->SetFillAmount(ShopCatalog::WeaponLevelBar(*weapon));
   UpdateInteractableButtonAdd();
   UpdateButtonSelectedAndBuy();

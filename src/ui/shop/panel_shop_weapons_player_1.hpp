@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundations/constants.hpp"
@@ -23,7 +24,8 @@ class PanelShopWeaponsPlayer_1 : public MenuSlidePanel {
  public:
   using SlotCallback = std::function<void(int)>;
 
-  MulticastEvent<int, int, std::function<void()>> OnBuyPanel;
+  // Price, money, what the offer is and gives, and the purchase to run once confirmed.
+  MulticastEvent<int, int, std::string, std::function<void()>> OnBuyPanel;
   MulticastEvent<> OnUpdateMoney;
   MulticastEvent<Sprite*, Sprite*, Sprite*, SlotCallback> OnSelectWeapon;
 
@@ -66,6 +68,9 @@ class PanelShopWeaponsPlayer_1 : public MenuSlidePanel {
   Ref<Button> m_button_buy_weapons_for_gold;
   Ref<Text> m_text_gold;
   Ref<Text> m_text_damage;
+  Ref<Text> m_text_fire_rate;
+  Ref<Text> m_text_clip;
+  Ref<Text> m_text_accuracy;
   Ref<TextBlink> m_text_blink_damage;
   Ref<Image> m_image_bar_lv_weapon;
   Ref<Button> m_button_add_lv_weapon;

@@ -56,8 +56,9 @@ void SelectCharacter::OnStart() {
   // scene is still being built could not start its routines).
   ADS_manager::Instance();
   SceneFade::In(m_fade_image.Get());
-  auto show_buy = [dialog = m_panel_buy_dialog](int price, int money, std::function<void()> callback) {
-    if (dialog) dialog->ShowPanel(price, money, std::move(callback));
+  auto show_buy = [dialog = m_panel_buy_dialog](int price, int money, std::string what,
+                                                std::function<void()> callback) {
+    if (dialog) dialog->ShowPanel(price, money, std::move(what), std::move(callback));
   };
   auto show_slots = [dialog = m_panel_select_weapons](Sprite* s1, Sprite* s2, Sprite* s3,
                                                       std::function<void(int)> callback) {

@@ -1,0 +1,99 @@
+#include "enemies/horde_waves.hpp"
+
+#include <limits>
+#include <utility>
+
+#include "enemies/enemy_horde.hpp"
+#include "foundations/game_events.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/messenger.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/data/fields.hpp"
+#include "platform/nav/navigation.hpp"
+#include "player/player_stat.hpp"
+
+namespace zr {
+
+ZR_REGISTER_CLASS(HordeWaves);
+
+void HordeWaves::Describe(Fields<HordeWaves>& f) {
+  f("m_enemys", &HordeWaves::m_enemys);
+  f("m_count_per_wave", &HordeWaves::m_count_per_wave);
+  f("m_timer_spawn", &HordeWaves::m_timer_spawn, AtLeast(0.05f));
+  f("m_wave_interval", &HordeWaves::m_wave_interval, AtLeast(1.0f));
+  f("m_waves_before_quiet", &HordeWaves::m_waves_before_quiet, AtLeast(1));
+  f("m_quiet_seconds", &HordeWaves::m_quiet_seconds, AtLeast(0.0f));
+  f("m_max_waves", &HordeWaves::m_max_waves, AtLeast(0));
+  f("m_min_distance", &HordeWaves::m_min_distance, AtLeast(0.0f));
+  f("m_max_distance", &HordeWaves::m_max_distance, AtLeast(0.0f));
+  f("m_is_ignore_target_level", &HordeWaves::m_is_ignore_target_level);
+  f("m_health", &HordeWaves::m_health);
+  f("m_is_activate", &HordeWaves::m_is_activate, DumpOnly);
+  f("m_waves_released", &HordeWaves::m_waves_released, DumpOnly);
+}
+
+void HordeWaves::OnCreate() {
+  m_spawn_points.clear();
+  for (Object* child : GetObject()->Children()) m_spawn_points.emplace_back(child);
+  if (m_enemys.empty() || m_spawn_points.empty()) {
+    Log::Warning("HordeWaves on '" + GetObject()->Path() +
+                 "' needs enemy templates and spawn points (children): it never starts");
+    m_is_activate = true;
+  }
+  m_count_per_wave = EnemyHorde::ClampCount(m_count_per_wave);
+}
+
+void HordeWaves::OnEnable() { Messenger::AddListener(GameEvents::NEXT_LEVEL, this, &HordeWaves::OnNextLevel); }
+
+void HordeWaves::OnDisable() { Messenger::RemoveListener(GameEvents::NEXT_LEVEL, this, &HordeWaves::OnNextLevel); }
+
+void HordeWaves::OnNextLevel() {
+  m_is_won = true;
+  StopAllRoutines();
+}
+
+void HordeWaves::OnTriggerEnter(Collider2D& /*other*/) {
+  if (m_is_activate || m_is_won || !IsActiveAndEnabled()) return;
+  m_is_activate = true;
+  StartRoutine(Waves());
+}
+
+Object* HordeWaves::ChooseSpawnPoint() const {
+  std::vector<Object*> fitting;
+  for (const PlayerStat* player : {PlayerStat::GetPlayerStat_ONE(), PlayerStat::GetPlayerStat_TWO()}) {
+    if (!player || player->IsDead()) continue;
+    const Vector2 from = player->GetTransform().Position().XY();
+    for (const Ref<Object>& ref : m_spawn_points) {
+      Object* point = ref.Get();
+      if (!point) continue;
+      const Vector2 at = point->GetTransform().Position().XY();
+      const float distance = Vector2::Distance(from, at);
+      if (distance < m_min_distance || distance > m_max_distance) continue;
+      if (Navigation::Current().HasMesh() && !Navigation::Current().Reachable(from, at)) continue;
+      fitting.push_back(point);
+    }
+  }
+  if (fitting.empty()) return nullptr;
+  return fitting[static_cast<std::size_t>(Random::Range(0, static_cast<int>(fitting.size())))];
+}
+
+Routine HordeWaves::Waves() {
+  int since_quiet = 0;
+  while (!m_is_won && (m_max_waves <= 0 || m_waves_released < m_max_waves)) {
+    // The first pack comes an interval after the players set out, not on top of them.
+    co_await Wait(m_wave_interval);
+    if (Object* point = ChooseSpawnPoint()) {
+      EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, m_count_per_wave,
+                              true,     m_is_ignore_target_level, m_health};
+      StartRoutine(EnemyHorde::Release(std::move(pack)));
+      ++m_waves_released;
+      if (++since_quiet >= m_waves_before_quiet) {
+        since_quiet = 0;
+        co_await Wait(m_quiet_seconds);
+      }
+    }
+  }
+}
+
+}  // namespace zr
