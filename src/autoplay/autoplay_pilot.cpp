@@ -10,10 +10,8 @@
 #include "foundations/get_layer_mask.hpp"
 #include "level/chests_weapon.hpp"
 #include "level/flow/level_manager.hpp"
-#include "level/manager_money.hpp"
 #include "level/money_bonus.hpp"
 #include "level/safe_with_money.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -28,6 +26,8 @@
 #include "player/buff_effect.hpp"
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
+#include "shared/loot/manager_money.hpp"
+#include "shared/progress/target_level.hpp"
 #include "weapons/hazards/mine.hpp"
 
 namespace zr {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "enemies/decal_bloods.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -13,6 +12,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "shared/effects/decal_bloods.hpp"
 
 namespace zr {
 

@@ -12,14 +12,14 @@
 #include "enemies/boss/boss_davi_zezo.hpp"
 #include "enemies/boss/boss_roar_activator.hpp"
 #include "enemies/boss/ring_volley.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/progress/target_level.hpp"
 #include "weapons/projectiles/bullet.hpp"
 #include "zombie_world.hpp"
 
@@ -205,7 +205,7 @@ TEST_F(BossArena, ARoarReportsTheHealthAndEachActivatorAnswersOneRoar) {
   boss->CallEnemy();
   Run(2.0);
   EXPECT_EQ(enemies->Children().size(), 4u);
-  Messenger::RemoveListener<float>(GameEvents::BOSS1_ROAR.name, &roars);
+  Messenger::RemoveListener(GameEvents::BOSS1_ROAR.name, &roars);
 }
 
 TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {
@@ -228,7 +228,7 @@ TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {
   EXPECT_EQ(boss->GetCurrState(), State::IDLE);
   EXPECT_FALSE(boss_object->GetComponent<AIBossDaviZezoAtackPlayer>()->Enabled());
   EXPECT_TRUE(boss_object->ActiveInHierarchy());  // the body stays
-  Messenger::RemoveListener<>(GameEvents::BOSS_IS_DEAD.name, &deaths);
+  Messenger::RemoveListener(GameEvents::BOSS_IS_DEAD.name, &deaths);
 }
 
 TEST_F(BossArena, TheScriptedWalkEndsAtThePointOrWhereTheMeshEnds) {

@@ -4,7 +4,6 @@
 
 #include "../support/game_test_helpers.hpp"
 #include "../support/program_run.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "enemies/npc/activate_bro_nps.hpp"
 #include "enemies/npc/ai_nps_move_to_player.hpp"
 #include "enemies/npc/mercenary_activator.hpp"
@@ -25,6 +24,7 @@
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

@@ -39,7 +39,7 @@ TEST(GameEventsTest, ATypedBroadcastReachesAListenerOfThePlainName) {
   Messenger::AddListener<int>(Constants::CHANGE_MONEY, &owner, std::function<void(int)>([&](int m) { credited += m; }));
   Messenger::Broadcast(GameEvents::CHMONEY, 25);
   EXPECT_EQ(credited, 25);
-  Messenger::RemoveListener<int>(Constants::CHANGE_MONEY, &owner);
+  Messenger::RemoveListener(Constants::CHANGE_MONEY, &owner);
 }
 
 }  // namespace

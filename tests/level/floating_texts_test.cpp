@@ -8,7 +8,6 @@
 #include "foundations/game_events.hpp"
 #include "level/texts/manager_text_render.hpp"
 #include "level/texts/monolog_trriger.hpp"
-#include "level/texts/simple_monolog.hpp"
 #include "level/texts/text_hide.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
@@ -19,6 +18,7 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
+#include "shared/texts/simple_monolog.hpp"
 
 namespace zr {
 namespace {

@@ -5,17 +5,17 @@
 
 #include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
-#include "level/bonus_throw.hpp"
-#include "level/manager_money.hpp"
 #include "level/money_bonus.hpp"
-#include "level/money_throw.hpp"
-#include "level/preload_money.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/text.hpp"
+#include "shared/loot/bonus_throw.hpp"
+#include "shared/loot/manager_money.hpp"
+#include "shared/loot/money_throw.hpp"
+#include "shared/loot/preload_money.hpp"
 
 namespace zr {
 namespace {

@@ -8,7 +8,6 @@
 #include "level/check_take_weapons.hpp"
 #include "level/chests_monolog_weapon_is_hide.hpp"
 #include "level/chests_weapon.hpp"
-#include "level/manager_money.hpp"
 #include "level/safe_with_money.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/saved_state.hpp"
@@ -16,6 +15,7 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
+#include "shared/loot/manager_money.hpp"
 
 namespace zr {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(ContainerTest, SafePaysOnceAndTheCreditEqualsTheOffer) {
   PressActivate();
   EXPECT_EQ(offered, -1);
   EXPECT_EQ(bus.Count("PlEntry"), 1);
-  Messenger::RemoveListener<int, GameEvents::Callback>(GameEvents::PANEL_SAFE_MONEY.name, this);
+  Messenger::RemoveListener(GameEvents::PANEL_SAFE_MONEY.name, this);
 }
 
 TEST_F(ContainerTest, ChestUnlocksItsWeaponForGoodAndItsHintAndMarkerFollow) {

@@ -37,7 +37,7 @@ class EventLog {
   explicit EventLog(EventName<Args...> event) : m_name(event.name) {
     Messenger::AddListener(m_name, this, std::function<void(Args...)>([this](Args... a) { calls.emplace_back(a...); }));
   }
-  ~EventLog() { Messenger::RemoveListener<Args...>(m_name, this); }
+  ~EventLog() { Messenger::RemoveListener(m_name, this); }
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 

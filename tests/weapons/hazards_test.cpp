@@ -9,8 +9,6 @@
 #include "../enemies/zombie_world.hpp"
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/ai/ai_zombie_random_behaviour.hpp"
-#include "enemies/enemy_stat.hpp"
-#include "enemies/path/way_point.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
@@ -18,6 +16,8 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/path/way_point.hpp"
 #include "weapons/hazards/barrel_explosion.hpp"
 #include "weapons/hazards/do_not_shoot.hpp"
 #include "weapons/hazards/mine.hpp"
@@ -37,7 +37,7 @@ class Hazards : public ZombieYard {
                            std::function<void(float, float)>([this](float, float) { ++shakes; }));
   }
   void TearDown() override {
-    Messenger::RemoveListener<float, float>(GameEvents::SHAKE.name, this);
+    Messenger::RemoveListener(GameEvents::SHAKE.name, this);
     ZombieYard::TearDown();
   }
   // A zombie that stands where it is put.
@@ -178,7 +178,7 @@ TEST_F(Hazards, AnEnergyBlockFillsTheMetersForTheFirstPlayerOnly) {
   player->GetTransform().SetPosition({0, 0, 0});
   Run(0.1);
   EXPECT_EQ(fills, 1);
-  Messenger::RemoveListener<>(GameEvents::SUPER_WEAPON_FULL.name, &fills);
+  Messenger::RemoveListener(GameEvents::SUPER_WEAPON_FULL.name, &fills);
 }
 
 // Saws on short tracks: the order of the points a saw heads for tells what it did.

@@ -60,7 +60,7 @@ class ProjectileTest : public ::testing::Test {
     Messenger::AddListener(GameEvents::SHAKE.name, this,
                            std::function<void(float, float)>([this](float, float) { ++shakes; }));
   }
-  ~ProjectileTest() override { Messenger::RemoveListener<float, float>(GameEvents::SHAKE.name, this); }
+  ~ProjectileTest() override { Messenger::RemoveListener(GameEvents::SHAKE.name, this); }
 
   HitLog* Target(const char* name, Vector2 at, float radius = 0.4f, const char* layer = "Enemy") {
     Object* o = engine.CreateObject(name);

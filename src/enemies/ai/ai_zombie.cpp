@@ -4,7 +4,6 @@
 
 #include "enemies/ai/abstract_ai_attack_player.hpp"
 #include "enemies/ai/ai_zombie_random_behaviour.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/log.hpp"
@@ -17,6 +16,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 

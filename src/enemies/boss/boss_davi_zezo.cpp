@@ -4,7 +4,6 @@
 
 #include "audio/sound_manager.hpp"
 #include "enemies/boss/ai_boss_davi_zezo_atack_player.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
@@ -20,6 +19,7 @@
 #include "platform/physics/box_collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "weapons/guns/gun_volley.hpp"
 #include "weapons/hazards/hazard_blast.hpp"
 

@@ -2,9 +2,7 @@
 
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
-#include "level/flow/level_number.hpp"
 #include "level/flow/text_brifing.hpp"
-#include "level/next_load_scene.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -19,6 +17,8 @@
 #include "platform/ui/button.hpp"
 #include "services/ads_manager.hpp"
 #include "services/app_analytics.hpp"
+#include "shared/progress/level_number.hpp"
+#include "shared/progress/next_load_scene.hpp"
 #include "ui/panels/fade_image.hpp"
 #include "ui/panels/panel_boost.hpp"
 #include "ui/panels/panel_game_over.hpp"

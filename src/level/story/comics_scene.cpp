@@ -1,7 +1,6 @@
 #include "level/story/comics_scene.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "level/next_load_scene.hpp"
 #include "level/story/frame_comics.hpp"
 #include "localisation/utf8_text.hpp"
 #include "platform/core/engine.hpp"
@@ -9,6 +8,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "shared/progress/next_load_scene.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
 #include "ui/panels/scene_fade.hpp"

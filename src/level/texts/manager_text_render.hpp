@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "level/texts/simple_monolog.hpp"
 #include "platform/core/color.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/data/class_info.hpp"
+#include "shared/texts/simple_monolog.hpp"
 
 namespace zr {
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 
@@ -30,10 +31,22 @@ Engine::Engine()
 Engine::~Engine() {
   Shutdown();
   m_template_scene->DestroyAll();
-  // Modules go in reverse order of creation: later ones may lean on earlier ones.
-  while (!m_modules.empty()) m_modules.pop_back();
-  m_module_slots.clear();
+  DestroyModules();
   g_current = m_previous;
+}
+
+void Engine::DestroyModules() {
+  // Modules go in reverse order of creation: later ones may lean on earlier ones. Each
+  // leaves the engine (its slot and its bus listeners) before it is destroyed, so no
+  // destructor after it can reach it; a module made meanwhile is destroyed in turn.
+  while (!m_modules.empty()) {
+    std::unique_ptr<EngineModule> module = std::move(m_modules.back());
+    m_modules.pop_back();
+    std::replace(m_module_slots.begin(), m_module_slots.end(), module.get(), static_cast<EngineModule*>(nullptr));
+    Messenger::RemoveListenersOf(dynamic_cast<const void*>(module.get()));
+    module.reset();
+  }
+  m_module_slots.clear();
 }
 
 Engine& Engine::Current() {

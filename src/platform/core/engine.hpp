@@ -146,6 +146,7 @@ class Engine {
   void RunDestroys();
   static void MarkDestroyPending(Object& o);
   void FinishSceneLoad(const std::string& name);
+  void DestroyModules();
 
   ClockState m_clock;
   RoutineScheduler m_routines;

@@ -4,7 +4,8 @@ namespace zr {
 
 // A subsystem that takes part in the frame: physics, navigation, input, animation,
 // rendering and the like. The engine calls each phase of every module in the order
-// the modules were created.
+// the modules were created, and destroys them in the reverse order, each after taking
+// its bus listeners and before the next, so a destructor never reaches a module gone.
 class EngineModule {
  public:
   virtual ~EngineModule() = default;

@@ -13,6 +13,9 @@ struct MessengerTable : EngineModule {
 };
 
 MessengerTable& Table() { return Engine::Current().Module<MessengerTable>(); }
+// The table when there is one: removing, asking and broadcasting make none, so a module
+// torn down after the table finds nothing instead of a table that is gone.
+MessengerTable* FindTable() { return Engine::Current().FindModule<MessengerTable>(); }
 
 }  // namespace
 
@@ -26,13 +29,26 @@ void Messenger::Add(std::string_view name, std::shared_ptr<Listener> listener) {
   list.push_back(std::move(listener));
 }
 
-void Messenger::Remove(std::string_view name, std::type_index sig, const ListenerId& id) {
-  auto& table = Table().listeners;
-  auto it = table.find(std::string(name));
-  if (it == table.end()) return;
-  std::erase_if(it->second, [&](const std::shared_ptr<void>& p) {
+void Messenger::RemoveListener(std::string_view name, const void* owner) { Remove(name, ListenerId(owner)); }
+
+void Messenger::Remove(std::string_view name, const ListenerId& id) {
+  MessengerTable* table = FindTable();
+  if (!table) return;
+  auto it = table->listeners.find(std::string(name));
+  if (it != table->listeners.end()) EraseMatching(it->second, id);
+}
+
+void Messenger::RemoveListenersOf(const void* owner) {
+  MessengerTable* table = FindTable();
+  if (!table) return;
+  for (auto& [name, list] : table->listeners) EraseMatching(list, ListenerId(owner));
+}
+
+void Messenger::EraseMatching(std::vector<std::shared_ptr<void>>& list, const ListenerId& id) {
+  std::erase_if(list, [&](const std::shared_ptr<void>& p) {
     auto* l = static_cast<Listener*>(p.get());
-    const bool match = l->signature == sig && l->id.MatchesRemoval(id);
+    const bool match = l->id.MatchesRemoval(id);
+    // A broadcast under way holds a snapshot: it must skip this one too.
     if (match) l->removed = true;
     return match;
   });
@@ -40,9 +56,10 @@ void Messenger::Remove(std::string_view name, std::type_index sig, const Listene
 
 void Messenger::DispatchErased(std::string_view name, std::type_index sig, const void* payload,
                                const std::function<std::string()>& describe) {
-  auto& table = Table().listeners;
-  auto it = table.find(std::string(name));
-  if (it == table.end() || it->second.empty()) return;
+  MessengerTable* table = FindTable();
+  if (!table) return;
+  auto it = table->listeners.find(std::string(name));
+  if (it == table->listeners.end() || it->second.empty()) return;
   const std::vector<std::shared_ptr<void>> snapshot = it->second;
   for (const auto& p : snapshot) {
     auto* l = static_cast<Listener*>(p.get());
@@ -58,19 +75,25 @@ void Messenger::DispatchErased(std::string_view name, std::type_index sig, const
 }
 
 bool Messenger::HasListeners(std::string_view name) {
-  auto& table = Table().listeners;
-  auto it = table.find(std::string(name));
-  return it != table.end() && !it->second.empty();
+  const MessengerTable* table = FindTable();
+  if (!table) return false;
+  auto it = table->listeners.find(std::string(name));
+  return it != table->listeners.end() && !it->second.empty();
 }
 
 void Messenger::SetRecorder(Recorder recorder) { Table().recorder = std::move(recorder); }
 
-bool Messenger::HasRecorder() { return static_cast<bool>(Table().recorder); }
+bool Messenger::HasRecorder() {
+  const MessengerTable* table = FindTable();
+  return table && table->recorder;
+}
 
 void Messenger::Record(std::string_view name, const std::vector<DumpValue>& args) {
   Table().recorder(std::string(name), ToJson(args));
 }
 
-void Messenger::Clear() { Table().listeners.clear(); }
+void Messenger::Clear() {
+  if (MessengerTable* table = FindTable()) table->listeners.clear();
+}
 
 }  // namespace zr

@@ -39,10 +39,9 @@ class Messenger {
   }
   template <class T, class R, class... P>
   static void RemoveListener(std::string_view name, T* owner, R (T::*handler)(P...)) {
-    using Sig = void(std::decay_t<P>...);
-    Remove(name, typeid(Sig), ListenerId::ForMember(owner, handler));
+    Remove(name, ListenerId::ForMember(owner, handler));
   }
-  // A listener that is a callable; removed by owner and payload type.
+  // A listener that is a callable; removed by its owner.
   template <class... Args>
   static void AddListener(std::string_view name, const void* owner, std::function<void(Args...)> fn) {
     using Sig = void(std::decay_t<Args>...);
@@ -54,11 +53,9 @@ class Messenger {
     };
     Add(name, std::move(l));
   }
-  template <class... Args>
-  static void RemoveListener(std::string_view name, const void* owner) {
-    using Sig = void(std::decay_t<Args>...);
-    Remove(name, typeid(Sig), ListenerId(owner));
-  }
+  // Every listener of `owner` on `name`, callables and member handlers, whatever
+  // their payload.
+  static void RemoveListener(std::string_view name, const void* owner);
 
   template <class... Args, class T, class R, class... P>
   static void AddListener(EventName<Args...> event, T* owner, R (T::*handler)(P...)) {
@@ -69,6 +66,10 @@ class Messenger {
   template <class... Args, class T, class R, class... P>
   static void RemoveListener(EventName<Args...> event, T* owner, R (T::*handler)(P...)) {
     RemoveListener(event.name, owner, handler);
+  }
+  template <class... Args>
+  static void RemoveListener(EventName<Args...> event, const void* owner) {
+    RemoveListener(event.name, owner);
   }
 
   template <class... Args>
@@ -82,6 +83,9 @@ class Messenger {
   static void Broadcast(EventName<Args...> event, std::type_identity_t<Args>... args) {
     Broadcast(event.name, std::move(args)...);
   }
+
+  // Every listener of `owner` on every name (the engine calls it for a module it destroys).
+  static void RemoveListenersOf(const void* owner);
 
   static bool HasListeners(std::string_view name);
   static void SetRecorder(Recorder recorder);
@@ -125,7 +129,8 @@ class Messenger {
   }
 
   static void Add(std::string_view name, std::shared_ptr<Listener> listener);
-  static void Remove(std::string_view name, std::type_index sig, const ListenerId& id);
+  static void Remove(std::string_view name, const ListenerId& id);
+  static void EraseMatching(std::vector<std::shared_ptr<void>>& list, const ListenerId& id);
   static void DispatchErased(std::string_view name, std::type_index sig, const void* payload,
                              const std::function<std::string()>& describe);
   static bool HasRecorder();

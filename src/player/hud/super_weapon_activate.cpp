@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundations/game_events.hpp"
-#include "level/flow/level_number.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -11,6 +10,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "shared/progress/level_number.hpp"
 
 namespace zr {
 

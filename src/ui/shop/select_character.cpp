@@ -2,7 +2,6 @@
 
 #include "audio/sound_manager.hpp"
 #include "foundations/constants.hpp"
-#include "level/next_load_scene.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
@@ -10,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "services/ads_manager.hpp"
+#include "shared/progress/next_load_scene.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
 #include "ui/panels/scene_fade.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/engine.hpp"
@@ -120,8 +121,8 @@ TEST_F(MessengerTest, TheBusAndComponentEventsKnowListenersByOwnerAndHandler) {
   const std::vector<ListenerList> lists = {
       {"bus", [&](auto h) { Messenger::AddListener(kDamage, a, h); },
        [&](auto fn) { Messenger::AddListener<float>(kDamage.name, a, std::move(fn)); },
-       [&](auto h) { Messenger::RemoveListener(kDamage, a, h); },
-       [&] { Messenger::RemoveListener<float>(kDamage.name, a); }, [] { Messenger::Broadcast(kDamage, 1.0f); }},
+       [&](auto h) { Messenger::RemoveListener(kDamage, a, h); }, [&] { Messenger::RemoveListener(kDamage, a); },
+       [] { Messenger::Broadcast(kDamage, 1.0f); }},
       {"component event", [&](auto h) { event.Add(a, h); }, [&](auto fn) { event.Add(a, std::move(fn)); },
        [&](auto h) { event.Remove(a, h); }, [&] { event.RemoveOwner(a); }, [&] { event.Invoke(1.0f); }},
   };
@@ -145,6 +146,57 @@ TEST_F(MessengerTest, TheBusAndComponentEventsKnowListenersByOwnerAndHandler) {
     list.fire();
     EXPECT_EQ(a->other_calls, 2);
     EXPECT_EQ(callable_calls, 2);
+  }
+}
+
+// A removal by name and owner takes that owner's listeners whatever their payload,
+// callables and member handlers alike, and leaves other owners and names alone.
+TEST_F(MessengerTest, RemovingAnOwnersListenersByNameTakesEveryPayloadKind) {
+  struct PayloadKind {
+    const char* label;
+    std::function<void(Listener*)> add;
+    std::function<void()> fire;
+  };
+  const std::vector<PayloadKind> kinds = {
+      {"callable ()",
+       [](Listener* o) { Messenger::AddListener("Kind", o, std::function<void()>([o] { ++o->calls; })); },
+       [] { Messenger::Broadcast("Kind"); }},
+      {"callable (int)",
+       [](Listener* o) { Messenger::AddListener("Kind", o, std::function<void(int)>([o](int) { ++o->calls; })); },
+       [] { Messenger::Broadcast("Kind", 3); }},
+      {"callable (float, float)",
+       [](Listener* o) {
+         Messenger::AddListener("Kind", o, std::function<void(float, float)>([o](float, float) { ++o->calls; }));
+       },
+       [] { Messenger::Broadcast("Kind", 1.0f, 2.0f); }},
+      {"callable (int, string, bool)",
+       [](Listener* o) {
+         Messenger::AddListener(
+             "Kind", o, std::function<void(int, std::string, bool)>([o](int, std::string, bool) { ++o->calls; }));
+       },
+       [] { Messenger::Broadcast("Kind", 1, std::string("x"), true); }},
+      {"member ()", [](Listener* o) { Messenger::AddListener("Kind", o, &Listener::OnPing); },
+       [] { Messenger::Broadcast("Kind"); }},
+      {"member (float)", [](Listener* o) { Messenger::AddListener("Kind", o, &Listener::OnDamage); },
+       [] { Messenger::Broadcast("Kind", 1.0f); }},
+  };
+  for (const PayloadKind& kind : kinds) {
+    SCOPED_TRACE(kind.label);
+    a->calls = b->calls = 0;
+    kind.add(a);
+    kind.add(b);
+    Messenger::AddListener("Other", a, &Listener::OnPing);
+    kind.fire();
+    Messenger::RemoveListener("Kind", a);
+    kind.fire();
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(b->calls, 2);
+    Messenger::Broadcast("Other");
+    EXPECT_EQ(a->calls, 2);
+    Messenger::RemoveListener("Kind", b);
+    Messenger::RemoveListener("Other", a);
+    EXPECT_FALSE(Messenger::HasListeners("Kind"));
+    EXPECT_FALSE(Messenger::HasListeners("Other"));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "enemies/decal_bloods.hpp"
+#include "shared/effects/decal_bloods.hpp"
 
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"

@@ -1,4 +1,4 @@
-#include "weapons/guns/gun_fire_rate.hpp"
+#include "shared/combat/gun_fire_rate.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "level/flow/level_number.hpp"
+#include "shared/progress/level_number.hpp"
 
 #include <limits>
 #include <string>

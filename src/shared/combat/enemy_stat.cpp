@@ -1,12 +1,10 @@
-#include "enemies/enemy_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
-#include "level/bonus_throw.hpp"
-#include "level/money_throw.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
@@ -14,6 +12,8 @@
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/render/camera.hpp"
+#include "shared/loot/bonus_throw.hpp"
+#include "shared/loot/money_throw.hpp"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "level/next_load_scene.hpp"
+#include "shared/progress/next_load_scene.hpp"
 
 #include "platform/data/fields.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "level/preload_money.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/data/class_info.hpp"
+#include "shared/loot/preload_money.hpp"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "level/preload_money.hpp"
+#include "shared/loot/preload_money.hpp"
 
 #include <string>
 

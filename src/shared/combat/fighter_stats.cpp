@@ -1,9 +1,8 @@
-#include "enemies/fighter_stats.hpp"
+#include "shared/combat/fighter_stats.hpp"
 
 #include <cmath>
 
 #include "audio/sound_manager.hpp"
-#include "enemies/decal_bloods.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -13,6 +12,7 @@
 #include "platform/core/random.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
+#include "shared/effects/decal_bloods.hpp"
 
 namespace zr {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/texts/simple_monolog.hpp"
+#include "shared/texts/simple_monolog.hpp"
 
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"

@@ -1,4 +1,4 @@
-#include "level/blink_point_light.hpp"
+#include "shared/effects/blink_point_light.hpp"
 
 #include <algorithm>
 

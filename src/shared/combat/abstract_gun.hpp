@@ -8,7 +8,7 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/data/class_info.hpp"
-#include "weapons/guns/gun_fire_rate.hpp"
+#include "shared/combat/gun_fire_rate.hpp"
 
 namespace zr {
 

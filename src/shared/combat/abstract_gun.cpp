@@ -1,4 +1,4 @@
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "foundations/damage_box.hpp"

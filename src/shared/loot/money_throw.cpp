@@ -1,4 +1,4 @@
-#include "level/money_throw.hpp"
+#include "shared/loot/money_throw.hpp"
 
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"

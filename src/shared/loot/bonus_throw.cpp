@@ -1,4 +1,4 @@
-#include "level/bonus_throw.hpp"
+#include "shared/loot/bonus_throw.hpp"
 
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"

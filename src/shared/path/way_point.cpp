@@ -1,4 +1,4 @@
-#include "enemies/path/way_point.hpp"
+#include "shared/path/way_point.hpp"
 
 #include "platform/data/fields.hpp"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/fighter_stats.hpp"
 #include "platform/core/multicast_event.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
+#include "shared/combat/fighter_stats.hpp"
 
 namespace zr {
 

@@ -1,4 +1,4 @@
-#include "level/target_level.hpp"
+#include "shared/progress/target_level.hpp"
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"

@@ -1,4 +1,4 @@
-#include "level/manager_money.hpp"
+#include "shared/loot/manager_money.hpp"
 
 #include <algorithm>
 #include <climits>
