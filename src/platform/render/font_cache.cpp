@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
@@ -32,14 +30,13 @@ void FontCache::OnShutdown() {
   m_measured.clear();
 }
 
+void FontCache::UiSettings::Describe(Fields<UiSettings>& f) { f("font", &UiSettings::font); }
+
 std::string FontCache::DefaultFontFile() {
-  const auto& ui = ProjectSettings::Section("ui");
-  if (ui.is_object() && ui.contains("font") && ui["font"].is_string()) {
-    const std::string name = ui["font"].get<std::string>();
-    if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
-    return name;
-  }
-  return kSystemFont;
+  const std::string& name = ProjectSettings::Get<UiSettings>("ui").font;
+  if (name.empty()) return kSystemFont;
+  if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
+  return name;
 }
 
 const std::string& FontCache::FileFor(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine_module.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/data/class_info.hpp"
 
 namespace zr {
 
@@ -16,6 +17,13 @@ namespace zr {
 class FontCache : public EngineModule {
  public:
   static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  // The "ui" section of the project settings.
+  struct UiSettings {
+    // A font resource ("Fonts/DejaVuSans"), or a file; empty for DejaVu Sans.
+    std::string font;
+    static void Describe(Fields<UiSettings>& f);
+  };
 
   FontCache();
   ~FontCache() override;

@@ -44,13 +44,15 @@ void Text::LayoutWidget(Vector2 size) {
   }
   if (key == m_layout_key) return;
   m_layout_key = key;
+  m_layout_size = size;
+  FontCache& fonts = Engine::Current().Module<FontCache>();
+  const std::string file = FontFile();
   if (!m_best_fit) {
     m_chosen_size = m_font_size;
     Wrap(m_chosen_size, size.x, m_lines);
+    m_block_height = fonts.LineSkip(file, m_chosen_size) * m_line_spacing * static_cast<float>(m_lines.size());
     return;
   }
-  FontCache& fonts = Engine::Current().Module<FontCache>();
-  const std::string file = FontFile();
   auto fits = [&](int s, std::vector<std::string>& lines) {
     const bool wide_ok = Wrap(s, size.x, lines);
     const float height = fonts.LineSkip(file, s) * m_line_spacing * static_cast<float>(lines.size());
@@ -62,6 +64,7 @@ void Text::LayoutWidget(Vector2 size) {
   if (!fits(lo, lines)) {
     m_chosen_size = lo;
     m_lines = std::move(lines);
+    m_block_height = fonts.LineSkip(file, lo) * m_line_spacing * static_cast<float>(m_lines.size());
     return;
   }
   while (lo < hi) {
@@ -74,6 +77,7 @@ void Text::LayoutWidget(Vector2 size) {
   }
   m_chosen_size = lo;
   Wrap(lo, size.x, m_lines);
+  m_block_height = fonts.LineSkip(file, lo) * m_line_spacing * static_cast<float>(m_lines.size());
 }
 
 void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, Vector2 min, Vector2 size, float alpha,
@@ -99,7 +103,10 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
   for (const std::string& line : m_lines) {
     if (!line.empty()) {
       const Vector2 px = fonts.Measure(file, pixels, line);
-      const Vector2 extent = px / scale;
+      // Small pixel sizes round glyphs wider than the layout measured: such a line is
+      // drawn narrower to stay inside its box.
+      Vector2 extent = px / scale;
+      extent.x = std::min(extent.x, size.x);
       const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - extent.x) * 0.5f : max.x - extent.x;
       key.text = line;
       QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x, top - extent.y}, {x + extent.x, top}, {0, 0},
