@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/resources.hpp"
@@ -12,5 +18,13 @@ int main(int argc, char** argv) {
   zr::Resources::AddRoot(ZR_FIXTURE_DIR);
   zr::Resources::AddRoot(ZR_ASSET_DIR);
   zr::Resources::AddRoot(ZR_GENERATED_ASSET_DIR);
-  return RUN_ALL_TESTS();
+  // The pictures the tests (and the game runs they start) rasterise stay out of the
+  // user's cache folder.
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("zr_tests_cache_" + std::to_string(::getpid()));
+  ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  std::filesystem::remove_all(cache, ignored);
+  return result;
 }

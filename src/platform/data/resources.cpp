@@ -14,6 +14,7 @@
 #include "platform/data/class_registry.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/object_builder.hpp"
+#include "platform/data/resource_use.hpp"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,10 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder, std::ini
 
 Object* Resources::LoadTemplate(std::string_view path) {
   ResourceCache& cache = Cache();
-  if (auto it = cache.templates.find(path); it != cache.templates.end()) return it->second;
+  if (auto it = cache.templates.find(path); it != cache.templates.end()) {
+    ResourceUse::Get().NoteResource(it->first);
+    return it->second;
+  }
   if (cache.missing_templates.count(path)) return nullptr;
   const std::string key(path);
   if (cache.loading.count(key)) {
@@ -116,7 +120,9 @@ Object* Resources::LoadTemplate(std::string_view path) {
     return nullptr;
   }
   cache.loading.insert(key);
+  ResourceUse::Get().BeginResource(key);
   std::unique_ptr<Object> tree = ObjectBuilder::LoadTemplate(*file);
+  ResourceUse::Get().EndResource(key);
   cache.loading.erase(key);
   if (!tree) {
     cache.missing_templates.insert(key);
@@ -129,7 +135,10 @@ Object* Resources::LoadTemplate(std::string_view path) {
 
 Asset* Resources::LoadAsset(std::string_view path) {
   ResourceCache& cache = Cache();
-  if (auto it = cache.assets.find(path); it != cache.assets.end()) return it->second.get();
+  if (auto it = cache.assets.find(path); it != cache.assets.end()) {
+    ResourceUse::Get().NoteResource(it->first);
+    return it->second.get();
+  }
   if (cache.missing_assets.count(path)) return nullptr;
   const std::string key(path);
   const auto file = FindFile(path, {".json"});
@@ -158,6 +167,7 @@ Asset* Resources::LoadAsset(std::string_view path) {
   Asset* raw = asset.get();
   cache.assets.emplace(key, std::move(asset));
   void* target = info->from_asset(raw);
+  ResourceUse::Get().BeginResource(key);
   for (auto it = j->begin(); it != j->end(); ++it) {
     if (it.key() == "class") continue;
     JsonPathStep step(ctx, it.key());
@@ -168,6 +178,7 @@ Asset* Resources::LoadAsset(std::string_view path) {
     }
     f->read(target, it.value(), ctx);
   }
+  ResourceUse::Get().EndResource(key);
   return raw;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/data/json_file.hpp"
+#include "platform/data/resource_use.hpp"
 #include "platform/data/resources.hpp"
 
 namespace zr {
@@ -43,7 +44,10 @@ void ReadSvgHeader(const std::string& text, Vector2& size, Vector2& pivot) {
 
 Sprite* Sprite::Load(std::string_view path) {
   SpriteCache& cache = Engine::Current().Module<SpriteCache>();
-  if (auto it = cache.sprites.find(path); it != cache.sprites.end()) return it->second.get();
+  if (auto it = cache.sprites.find(path); it != cache.sprites.end()) {
+    ResourceUse::Get().NoteSprite(it->second.get());
+    return it->second.get();
+  }
   const auto file = Resources::FindFile(path, {".svg", ".png"});
   if (!file) return nullptr;
   auto sprite = std::make_unique<Sprite>();
@@ -58,6 +62,7 @@ Sprite* Sprite::Load(std::string_view path) {
   }
   Sprite* raw = sprite.get();
   cache.sprites.emplace(std::string(path), std::move(sprite));
+  ResourceUse::Get().NoteSprite(raw);
   return raw;
 }
 

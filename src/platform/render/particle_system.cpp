@@ -134,19 +134,24 @@ Vector2 ParticleSystem::ParticleWorldPosition(int index) const {
   return m_world_space ? p.position : GetTransform().TransformPoint(p.position);
 }
 
-void ParticleSystem::Draw(const CameraView& view, DrawList& list) const {
-  if (m_live.empty()) return;
-  const Affine2 frame = m_world_space ? view.world_to_pixel : view.world_to_pixel * GetTransform().WorldMatrix();
-  const Vector2 min{-0.5f, -0.5f}, max{0.5f, 0.5f};
+TextureKey ParticleSystem::PictureKey(const Affine2& world_to_pixel) const {
   // One picture for every particle, rasterised for the largest a particle of this
   // system gets, so the whole system is one batch and sizes share a texture.
   TextureKey key;
   key.kind = TextureKey::Kind::Glow;
-  if (m_sprite) {
-    const float largest = std::max(m_size.x, m_size.y) * std::max(1.0f, m_end_size);
-    const Vector2 extent = QuadBuilder::PixelExtent(frame * Affine2::TRS({}, 0.0f, {largest, largest}), min, max);
-    key = QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y);
-  }
+  if (!m_sprite) return key;
+  const Affine2 frame = m_world_space ? world_to_pixel : world_to_pixel * GetTransform().WorldMatrix();
+  const float largest = std::max(m_size.x, m_size.y) * std::max(1.0f, m_end_size);
+  const Vector2 extent =
+      QuadBuilder::PixelExtent(frame * Affine2::TRS({}, 0.0f, {largest, largest}), {-0.5f, -0.5f}, {0.5f, 0.5f});
+  return QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y);
+}
+
+void ParticleSystem::Draw(const CameraView& view, DrawList& list) const {
+  if (m_live.empty()) return;
+  const Affine2 frame = m_world_space ? view.world_to_pixel : view.world_to_pixel * GetTransform().WorldMatrix();
+  const Vector2 min{-0.5f, -0.5f}, max{0.5f, 0.5f};
+  const TextureKey key = PictureKey(view.world_to_pixel);
   const BlendMode blend = m_additive ? BlendMode::Additive : BlendMode::Alpha;
   for (const Particle& p : m_live) {
     const float life = math::Clamp01(p.age / p.lifetime);

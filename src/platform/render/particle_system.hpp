@@ -7,11 +7,12 @@
 #include "platform/core/vector2.hpp"
 #include "platform/data/class_info.hpp"
 #include "platform/data/sprite.hpp"
+#include "platform/render/draw_list.hpp"
 
 namespace zr {
 
+struct Affine2;
 struct CameraView;
-class DrawList;
 
 // An emitter of short-lived pictures (blood, sparks, smoke, explosions, muzzle
 // flashes). It emits `m_rate` particles a second and its bursts over `m_duration`
@@ -62,6 +63,9 @@ class ParticleSystem : public Component {
 
   void Simulate(float dt);
   void Draw(const CameraView& view, DrawList& list) const;
+  // The key every particle is drawn with through `world_to_pixel`: the sprite at the
+  // largest a particle gets, or the soft glow.
+  TextureKey PictureKey(const Affine2& world_to_pixel) const;
   void OnEnable() override;
   void OnDisable() override;
 

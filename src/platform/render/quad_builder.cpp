@@ -46,10 +46,12 @@ TextureKey QuadBuilder::SpriteKey(const Sprite* sprite, float pixel_w, float pix
   if (sprite->File().ends_with(".png")) return key;
   const Vector2 own = sprite->PixelSize();
   if (own.x <= 0.0f || own.y <= 0.0f) return key;
-  float scale = QuantizeScale(std::max(pixel_w / own.x, pixel_h / own.y));
-  scale = std::min(scale, kMaxRaster / std::max(own.x, own.y));
-  key.width = std::max(1, static_cast<int>(std::ceil(own.x * scale - 1e-3f)));
-  key.height = std::max(1, static_cast<int>(std::ceil(own.y * scale - 1e-3f)));
+  // Each side on its own: a picture stretched along one side (a long wall) needs the
+  // pixels of that side only.
+  const float scale_x = std::min(QuantizeScale(pixel_w / own.x), kMaxRaster / own.x);
+  const float scale_y = std::min(QuantizeScale(pixel_h / own.y), kMaxRaster / own.y);
+  key.width = std::max(1, static_cast<int>(std::ceil(own.x * scale_x - 1e-3f)));
+  key.height = std::max(1, static_cast<int>(std::ceil(own.y * scale_y - 1e-3f)));
   return key;
 }
 

@@ -15,8 +15,8 @@ class Sprite;
 class QuadBuilder {
  public:
   // The key of a sprite drawn `pixel_w` x `pixel_h` pixels large: SVGs are
-  // rasterised at that size, rounded up in steps of 1/8 octave so the cache stays
-  // small; PNGs keep their own size.
+  // rasterised at that size, each side rounded up in steps of 1/8 octave so the cache
+  // stays small; PNGs keep their own size.
   static TextureKey SpriteKey(const Sprite* sprite, float pixel_w, float pixel_h);
   // A picture over the local rectangle [min, max]. `uv_min`/`uv_max` are texture
   // coordinates with y up (0,0 bottom-left of the picture).

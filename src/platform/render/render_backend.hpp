@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/render/draw_list.hpp"
 
@@ -14,6 +15,12 @@ class RenderBackend {
   virtual void Present() = 0;
   // Writes what was last submitted as PNG; false when there is nothing to read.
   virtual bool SaveScreenshot(const std::string& file) = 0;
+  // Every picture the scene just loaded can show, at the sizes it will likely be
+  // drawn: made ready before its first frame; pictures of the scene before that are
+  // not among them may go.
+  virtual void PreparePictures(const std::vector<TextureKey>& /*pictures*/) {}
+  // The next frame draws every picture at its exact size, waiting for it (screenshots).
+  virtual void RequireCompleteFrame() {}
 };
 
 // Keeps nothing and draws nothing: headless runs build the same draw list.

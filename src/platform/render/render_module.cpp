@@ -1,13 +1,20 @@
 #include "platform/render/render_module.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/data/resource_use.hpp"
+#include "platform/data/sprite.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light2d.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/quad_builder.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
@@ -15,6 +22,11 @@ namespace zr {
 namespace {
 
 constexpr float kUnsorted = -std::numeric_limits<float>::infinity();
+// The height canvases are laid out for (their usual reference resolution).
+constexpr float kCanvasReferenceHeight = 720.0f;
+// Pictures are prepared this much larger than they are drawn unscaled, so what grows
+// as it plays (an enemy swelling, a marker pulsing) stays sharp without asking again.
+constexpr float kPreparedHeadroom = 1.5f;
 
 struct Item {
   enum class Kind { Sprite, Particles, World };
@@ -77,7 +89,54 @@ void RenderModule::OnEffects(float dt) {
   m_particles.ForEach([dt](ParticleSystem* p, std::uint64_t) { p->Simulate(dt); });
 }
 
+void RenderModule::OnSceneUnloaded() { ResourceUse::Get().BeginScene(); }
+
+void RenderModule::OnSceneLoaded() { m_prepare_pictures = true; }
+
+std::vector<TextureKey> RenderModule::PicturesToPrepare(const std::vector<const Sprite*>& sprites) const {
+  float pixels_per_unit = 0.0f;
+  m_cameras.ForEach(
+      [&](Camera* c, std::uint64_t) { pixels_per_unit = std::max(pixels_per_unit, c->View().pixels_per_unit); });
+  const float scale =
+      std::max(static_cast<float>(Screen::Height()) / kCanvasReferenceHeight, pixels_per_unit / Sprite::kPixelsPerUnit);
+  const std::unordered_set<const Sprite*> wanted(sprites.begin(), sprites.end());
+  // Sprites on a renderer or an emitter (in the scene or a template, shown or not) at
+  // the size that one draws them; the others (animation frames, pictures of widgets)
+  // at their own size on the screen.
+  std::vector<TextureKey> keys;
+  std::unordered_set<const Sprite*> placed;
+  const float headroom = pixels_per_unit * kPreparedHeadroom;
+  const Affine2 to_pixel = Affine2::TRS({}, 0.0f, {headroom, headroom});
+  auto add = [&](const TextureKey& key) {
+    if (key.kind != TextureKey::Kind::Sprite || !wanted.contains(key.sprite)) return;
+    placed.insert(key.sprite);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  };
+  std::function<void(const Object&)> walk = [&](const Object& o) {
+    for (const SpriteRenderer* r : o.GetComponents<SpriteRenderer>()) add(r->PictureKey(to_pixel));
+    for (const ParticleSystem* p : o.GetComponents<ParticleSystem>()) add(p->PictureKey(to_pixel));
+    for (const Object* child : o.Children()) walk(*child);
+  };
+  if (pixels_per_unit > 0.0f) {
+    Engine& engine = Engine::Current();
+    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene(), &engine.TemplateScene()}) {
+      for (const Object* root : scene->Roots()) walk(*root);
+    }
+  }
+  for (const Sprite* s : sprites) {
+    if (placed.contains(s)) continue;
+    const Vector2 own = s->PixelSize();
+    keys.push_back(QuadBuilder::SpriteKey(s, own.x * scale * kPreparedHeadroom, own.y * scale * kPreparedHeadroom));
+  }
+  return keys;
+}
+
 void RenderModule::OnRender() {
+  // After the first frame's starts, which load what they show too.
+  if (m_prepare_pictures) {
+    m_prepare_pictures = false;
+    m_backend->PreparePictures(PicturesToPrepare(ResourceUse::Get().EndScene()));
+  }
   if (m_draws_every_frame) RenderFrame(true);
 }
 
@@ -86,6 +145,7 @@ void RenderModule::RenderFrame(bool present) {
   for (Camera* camera : Cameras()) DrawCamera(*camera);
   // Drawing an overlay may enable or disable others.
   for (const auto& e : m_overlays.Live()) e.item->DrawOverlay(m_list);
+  if (!present) m_backend->RequireCompleteFrame();
   m_backend->Submit(m_list);
   if (present) m_backend->Present();
 }

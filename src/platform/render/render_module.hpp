@@ -16,6 +16,7 @@ namespace zr {
 class Camera;
 class Light2D;
 class ParticleSystem;
+class Sprite;
 class SpriteRenderer;
 
 // Draws the frame: every enabled camera by depth into its viewport (sprites,
@@ -49,13 +50,19 @@ class RenderModule : public EngineModule {
   int SortingLayerOrder(const std::string& name) { return m_layers.Order(name); }
 
   void OnEffects(float dt) override;
+  // From a scene's build to its first frame: every picture it can show (its own and
+  // those of the templates and assets it refers to) is handed to the backend to make
+  // ready before that frame is drawn.
+  void OnSceneUnloaded() override;
+  void OnSceneLoaded() override;
   // Draws the frame unless drawing every frame is off.
   void OnRender() override;
   // A headless run turns this off: nothing reads its frames, and a screenshot or a
   // test that wants one calls RenderFrame itself.
   void SetDrawsEveryFrame(bool draws) { m_draws_every_frame = draws; }
   bool DrawsEveryFrame() const { return m_draws_every_frame; }
-  // Builds this frame's draw list and hands it to the backend (presenting it or not).
+  // Builds this frame's draw list and hands it to the backend (presenting it, or, for
+  // a screenshot, drawing every picture at its exact size).
   void RenderFrame(bool present);
   const DrawList& LastFrame() const { return m_list; }
 
@@ -65,6 +72,9 @@ class RenderModule : public EngineModule {
     if (!list.Contains(item)) list.Add(item, m_next_sequence++);
   }
   void DrawCamera(const Camera& camera);
+  // The keys of these sprites at the size they are drawn at unscaled, by the cameras
+  // or by canvases of the reference height.
+  std::vector<TextureKey> PicturesToPrepare(const std::vector<const Sprite*>& sprites) const;
 
   std::unique_ptr<RenderBackend> m_backend;
   SortingLayers m_layers;
@@ -76,6 +86,7 @@ class RenderModule : public EngineModule {
   RegistrationList<OverlayDrawable> m_overlays;
   std::uint64_t m_next_sequence = 0;
   bool m_draws_every_frame = true;
+  bool m_prepare_pictures = false;
   DrawList m_list;
 };
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
+#include <thread>
 #include <vector>
 
 #include <SDL_image.h>
 
 #include "platform/core/log.hpp"
-#include "platform/data/json_file.hpp"
 #include "platform/data/sprite.hpp"
 #include "platform/render/font_cache.hpp"
 
@@ -50,16 +51,41 @@ SDL_Surface* MakeGlow() {
   return s;
 }
 
+int LoaderThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+}
+
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, FontCache& fonts) : m_renderer(renderer), m_fonts(fonts) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, FontCache& fonts, const std::string& picture_cache_folder)
+    : m_renderer(renderer), m_fonts(fonts), m_loader(picture_cache_folder, LoaderThreads()) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+  // The account of a backend that drew scenes (not of one made for a screenshot).
+  if (m_prepared_scenes > 0)
+    Log::Info("Pictures: " + std::to_string(m_loaded_pictures) + " made (" + std::to_string(m_pictures_from_disk) +
+              " from the disk cache), " + std::to_string(m_late_pictures) + " asked for after a scene's first frame, " +
+              std::to_string(m_missing_pictures) + " of them with nothing to stand in");
   for (auto& [key, e] : m_textures) {
     if (e.texture) SDL_DestroyTexture(e.texture);
   }
+  for (auto& [sprite, pictures] : m_pictures) {
+    for (Picture& p : pictures) {
+      if (p.texture) SDL_DestroyTexture(p.texture);
+    }
+  }
+}
+
+std::size_t SdlRenderBackend::TextureCount() const {
+  std::size_t n = m_textures.size();
+  for (const auto& [sprite, pictures] : m_pictures) {
+    n += static_cast<std::size_t>(
+        std::count_if(pictures.begin(), pictures.end(), [](const Picture& p) { return p.texture; }));
+  }
+  return n;
 }
 
 SDL_Texture* SdlRenderBackend::FromSurface(SDL_Surface* surface) {
@@ -72,35 +98,21 @@ SDL_Texture* SdlRenderBackend::FromSurface(SDL_Surface* surface) {
 
 SDL_Texture* SdlRenderBackend::Make(const TextureKey& key) {
   switch (key.kind) {
-    case TextureKey::Kind::White: return nullptr;
     case TextureKey::Kind::Glow: return FromSurface(MakeGlow());
-    case TextureKey::Kind::Sprite: {
-      if (!key.sprite) return nullptr;
-      const std::string& file = key.sprite->File();
-      if (file.ends_with(".svg") && key.width > 0) {
-        const auto text = ReadTextFile(file);
-        if (!text) return nullptr;
-        SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
-        SDL_RWclose(rw);
-        if (!s) Log::Warning("Sprite " + file + " cannot be drawn: " + IMG_GetError());
-        return FromSurface(s);
-      }
-      SDL_Surface* s = IMG_Load(file.c_str());
-      if (!s) Log::Warning("Sprite " + file + " cannot be drawn: " + IMG_GetError());
-      return FromSurface(s);
-    }
     case TextureKey::Kind::Text: {
       TTF_Font* font = m_fonts.Get(key.font, key.font_pixels);
       if (!font || key.text.empty()) return nullptr;
       return FromSurface(TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}));
     }
+    case TextureKey::Kind::White:
+    case TextureKey::Kind::Sprite: break;
   }
   return nullptr;
 }
 
-SDL_Texture* SdlRenderBackend::Resolve(const TextureKey& key) {
+SDL_Texture* SdlRenderBackend::Resolve(const TextureKey& key, Wait wait) {
   if (key.kind == TextureKey::Kind::White) return nullptr;
+  if (key.kind == TextureKey::Kind::Sprite) return key.sprite ? ResolvePicture(key, wait) : nullptr;
   const std::string k = CacheKey(key);
   auto it = m_textures.find(k);
   if (it == m_textures.end()) it = m_textures.emplace(k, Entry{Make(key), 0}).first;
@@ -108,8 +120,217 @@ SDL_Texture* SdlRenderBackend::Resolve(const TextureKey& key) {
   return it->second.texture;
 }
 
+SdlRenderBackend::Picture* SdlRenderBackend::Nearest(std::vector<Picture>& pictures, const TextureKey& key, bool exact,
+                                                     bool& good) const {
+  Picture* best = nullptr;
+  good = false;
+  // How far a raster's sides are from the key's, in octaves.
+  const auto off = [&](const Picture& p) {
+    return std::abs(std::log2(static_cast<float>(p.width) / static_cast<float>(key.width))) +
+           std::abs(std::log2(static_cast<float>(p.height) / static_cast<float>(key.height)));
+  };
+  for (Picture& p : pictures) {
+    if (!p.texture) continue;
+    if (key.width == 0 || (p.width == key.width && p.height == key.height)) {
+      good = true;
+      return &p;
+    }
+    if (exact) continue;
+    // From the size asked for up to several times as large on each side, the smaller
+    // the better: what is drawn smaller than it was made is shrinking for a moment (a
+    // bar emptying, an effect fading out), and bilinear filtering keeps it clean.
+    const auto side_fits = [](int raster, int asked) {
+      return raster >= asked - 1 && raster <= kLargestStandIn * asked + 1;
+    };
+    const bool fits = side_fits(p.width, key.width) && side_fits(p.height, key.height);
+    if (fits && (!good || p.width * p.height < best->width * best->height)) {
+      best = &p;
+      good = true;
+    } else if (!good && (!best || off(p) < off(*best))) {
+      best = &p;
+    }
+  }
+  return best;
+}
+
+void SdlRenderBackend::Ask(const TextureKey& key, bool prepared, bool exact) {
+  auto& pictures = m_pictures[key.sprite];
+  for (Picture& p : pictures) {
+    if (p.asked_width != key.width || p.asked_height != key.height) continue;
+    if (!exact || p.job || p.failed || (p.width == key.width && p.height == key.height)) {
+      p.prepared = p.prepared || prepared;
+      return;
+    }
+  }
+  Picture p;
+  p.asked_width = key.width;
+  p.asked_height = key.height;
+  p.prepared = prepared;
+  p.last_used = m_frame;
+  PictureLoader::Job job;
+  job.file = key.sprite->File();
+  job.width = key.width;
+  job.height = key.height;
+  job.list_stored_sizes = prepared;
+  p.job = m_loader.Request(std::move(job));
+  m_jobs.emplace(p.job, key.sprite);
+  pictures.push_back(p);
+}
+
+SDL_Texture* SdlRenderBackend::ResolvePicture(const TextureKey& key, Wait wait) {
+  const bool exact = wait == Wait::ForTheExactSize;
+  // A raster of another size than asked (a broken picture) ends the waiting too.
+  for (int round = 0;; ++round) {
+    auto& pictures = m_pictures[key.sprite];
+    bool good = false;
+    Picture* best = Nearest(pictures, key, exact, good);
+    if (best) best->last_used = m_frame;
+    if (good) return best->texture;
+    // Asking may move the sprite's pictures.
+    SDL_Texture* const stand_in = best ? best->texture : nullptr;
+    std::vector<std::uint64_t> jobs;
+    for (const Picture& p : pictures) {
+      if (p.job) jobs.push_back(p.job);
+    }
+    // What is under way may do; only when nothing is does this size go to the loader.
+    if (jobs.empty()) {
+      const bool asked = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+        return p.asked_width == key.width && p.asked_height == key.height &&
+               (!exact || p.failed || (p.width == key.width && p.height == key.height));
+      });
+      if (asked) return stand_in;  // failed, or made at another size
+      if (m_frame > m_scene_first_frame) {
+        ++m_late_pictures;
+        if (!stand_in) ++m_missing_pictures;
+      }
+      Ask(key, false, exact);
+      for (const Picture& p : m_pictures[key.sprite]) {
+        if (p.job) jobs.push_back(p.job);
+      }
+    }
+    if (wait == Wait::Never || round == 2) return stand_in;
+    for (const std::uint64_t job : jobs) m_loader.WaitFor(job, kLongestWait);
+    TakeFinished(true);
+    const auto& now = m_pictures[key.sprite];
+    if (std::any_of(now.begin(), now.end(),
+                    [&](const Picture& p) { return std::find(jobs.begin(), jobs.end(), p.job) != jobs.end(); })) {
+      return stand_in;  // timed out
+    }
+  }
+}
+
+void SdlRenderBackend::TakeFinished(bool all) {
+  const auto start = std::chrono::steady_clock::now();
+  for (PictureLoader::Result& r : m_loader.TakeFinished()) m_finished.push_back(std::move(r));
+  while (!m_finished.empty()) {
+    PictureLoader::Result r = std::move(m_finished.front());
+    m_finished.pop_front();
+    const auto job = m_jobs.find(r.id);
+    if (job == m_jobs.end()) continue;  // its scene has gone
+    const Sprite* sprite = job->second;
+    m_jobs.erase(job);
+    auto& pictures = m_pictures[sprite];
+    const auto p = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& q) { return q.job == r.id; });
+    if (p == pictures.end()) continue;
+    p->job = 0;
+    ++m_loaded_pictures;
+    if (r.from_disk) ++m_pictures_from_disk;
+    SDL_Texture* t = nullptr;
+    if (!r.raster.rgba.empty()) {
+      t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, r.raster.width,
+                            r.raster.height);
+      if (t) {
+        SDL_UpdateTexture(t, nullptr, r.raster.rgba.data(), r.raster.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      } else {
+        r.error = SDL_GetError();
+      }
+    }
+    if (!t) {
+      p->failed = true;
+      Log::Warning("Sprite " + sprite->File() + " cannot be drawn: " + r.error);
+    }
+    p->texture = t;
+    p->width = r.raster.width;
+    p->height = r.raster.height;
+    // Last: asking may move the sprite's pictures.
+    if (p->prepared) AskStoredSizes(sprite, p->width, p->height, r.stored_sizes);
+    // The rest waits for the next frame; what is left in the loader too.
+    if (!all &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kUploadSecondsPerFrame) {
+      break;
+    }
+  }
+}
+
+void SdlRenderBackend::AskStoredSizes(const Sprite* sprite, int width, int height,
+                                      const std::vector<std::pair<int, int>>& sizes) {
+  std::size_t asked = 0;
+  for (const auto& [w, h] : sizes) {
+    if (asked == kMostStoredSizes) break;
+    if (2 * w < width || 2 * h < height || w > kLargestStoredFactor * width || h > kLargestStoredFactor * height) {
+      continue;
+    }
+    TextureKey key;
+    key.kind = TextureKey::Kind::Sprite;
+    key.sprite = sprite;
+    key.width = w;
+    key.height = h;
+    Ask(key, true, true);
+    ++asked;
+  }
+}
+
+void SdlRenderBackend::PreparePictures(const std::vector<TextureKey>& keys) {
+  std::unordered_map<const Sprite*, bool> wanted;
+  for (const TextureKey& k : keys) {
+    if (k.kind == TextureKey::Kind::Sprite && k.sprite) wanted[k.sprite] = true;
+  }
+  // What the new scene does not show goes now (a picture it draws after all comes back
+  // as a late one); the rest is kept for this scene only.
+  for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+    if (!wanted.contains(it->first)) {
+      for (Picture& p : it->second) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.job) m_jobs.erase(p.job);
+      }
+      it = m_pictures.erase(it);
+      continue;
+    }
+    for (Picture& p : it->second) p.prepared = false;
+    ++it;
+  }
+  for (auto it = m_textures.begin(); it != m_textures.end();) {
+    if (it->second.last_used + 1 < m_frame) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const TextureKey& k : keys) {
+    if (k.kind != TextureKey::Kind::Sprite || !k.sprite) continue;
+    auto& pictures = m_pictures[k.sprite];
+    bool good = false;
+    if (Picture* p = Nearest(pictures, k, false, good); p && good) {
+      p->prepared = true;
+    } else {
+      Ask(k, true, false);
+    }
+  }
+  m_scene_first_frame = m_frame + 1;
+  ++m_prepared_scenes;
+}
+
 void SdlRenderBackend::Submit(const DrawList& list) {
   ++m_frame;
+  // The first frame of a scene waits for the pictures it draws (it is behind the load
+  // anyway); a screenshot waits for each at its exact size.
+  const Wait wait = m_complete_frame                 ? Wait::ForTheExactSize
+                    : m_frame == m_scene_first_frame ? Wait::ForAStandIn
+                                                     : Wait::Never;
+  m_complete_frame = false;
+  TakeFinished(wait != Wait::Never);
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -134,7 +355,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     }
     if (i == batches.size()) break;
     const auto& b = batches[i];
-    SDL_Texture* texture = Resolve(b.texture);
+    SDL_Texture* texture = Resolve(b.texture, wait);
     if (b.texture.kind != TextureKey::Kind::White && !texture) continue;
     const SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
@@ -162,6 +383,13 @@ void SdlRenderBackend::Purge() {
     } else {
       ++it;
     }
+  }
+  for (auto& [sprite, pictures] : m_pictures) {
+    std::erase_if(pictures, [&](Picture& p) {
+      if (p.prepared || p.job || p.failed || m_frame - p.last_used <= kKeepUnusedFrames) return false;
+      if (p.texture) SDL_DestroyTexture(p.texture);
+      return true;
+    });
   }
 }
 

@@ -25,6 +25,14 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
 void SpriteRenderer::OnEnable() { Engine::Current().Module<RenderModule>().AddSprite(this); }
 void SpriteRenderer::OnDisable() { Engine::Current().Module<RenderModule>().RemoveSprite(this); }
 
+TextureKey SpriteRenderer::PictureKey(const Affine2& world_to_pixel) const {
+  if (!m_sprite) return {};
+  const Vector2 size = m_sprite->WorldSize();
+  const Vector2 extent =
+      QuadBuilder::PixelExtent(world_to_pixel * GetTransform().WorldMatrix(), {0.0f, 0.0f}, {size.x, size.y});
+  return QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y);
+}
+
 void SpriteRenderer::Draw(const CameraView& view, DrawList& list) const {
   if (!m_sprite) return;
   const Affine2 to_pixel = view.world_to_pixel * GetTransform().WorldMatrix();
@@ -34,8 +42,7 @@ void SpriteRenderer::Draw(const CameraView& view, DrawList& list) const {
   p.min = {-pivot.x * size.x, -pivot.y * size.y};
   p.max = {(1.0f - pivot.x) * size.x, (1.0f - pivot.y) * size.y};
   if (!QuadBuilder::Touches(to_pixel, p.min, p.max, view.viewport)) return;
-  const Vector2 extent = QuadBuilder::PixelExtent(to_pixel, p.min, p.max);
-  p.texture = QuadBuilder::SpriteKey(m_sprite, extent.x, extent.y);
+  p.texture = PictureKey(view.world_to_pixel);
   p.color = m_color;
   p.flip_x = m_flip_x;
   p.flip_y = m_flip_y;

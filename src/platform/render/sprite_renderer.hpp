@@ -5,11 +5,12 @@
 #include "platform/core/color.hpp"
 #include "platform/data/class_info.hpp"
 #include "platform/data/sprite.hpp"
+#include "platform/render/draw_list.hpp"
 
 namespace zr {
 
+struct Affine2;
 struct CameraView;
-class DrawList;
 
 // Draws a sprite at its object's world pose: picture, tint with alpha, mirroring,
 // sorting layer and order (lower on screen in front within a layer when sorted by y).
@@ -45,6 +46,8 @@ class SpriteRenderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Draw(const CameraView& view, DrawList& list) const;
+  // The picture's key drawn through `world_to_pixel` at the object's pose.
+  TextureKey PictureKey(const Affine2& world_to_pixel) const;
 
  private:
   Sprite* m_sprite = nullptr;

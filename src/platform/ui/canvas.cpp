@@ -1,4 +1,5 @@
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,30 @@ Canvas::ClipBox Canvas::MaskOf(const Object& o, Vector2 min, Vector2 size, const
     box.max = {std::min(box.max.x, outer.max.x), std::min(box.max.y, outer.max.y)};
   }
   return box;
+}
+
+void Canvas::PrepareTexts() {
+  Object& root = *GetObject();
+  Vector2 size = Size();
+  Vector2 min = size * -0.5f;
+  if (m_render_mode != RenderMode::ScreenSpace) {
+    const RectTransform* rt = root.GetComponent<RectTransform>();
+    size = rt ? rt->SizeDelta() : Vector2{};
+    const Vector2 pivot = rt ? rt->Pivot() : Vector2{0.5f, 0.5f};
+    min = {-pivot.x * size.x, -pivot.y * size.y};
+  }
+  PrepareTexts(root, min, size, Affine2{});
+}
+
+void Canvas::PrepareTexts(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas) {
+  for (Text* t : o.GetComponents<Text>()) t->LayoutWidget(size);
+  for (Object* child : o.Children()) {
+    Vector2 child_min, child_size;
+    Affine2 child_to_canvas;
+    RectTransform::Place(*child, child->GetComponent<RectTransform>(), min, size, to_canvas, child_min, child_size,
+                         child_to_canvas);
+    PrepareTexts(*child, child_min, child_size, child_to_canvas);
+  }
 }
 
 void Canvas::AddGraphics(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, float alpha, bool interactable,

@@ -194,6 +194,10 @@ void UiModule::OnLayout() {
   for (Canvas* c : RootCanvases()) c->Layout();
 }
 
+void UiModule::OnSceneLoaded() {
+  for (Canvas* c : RootCanvases()) c->PrepareTexts();
+}
+
 void UiModule::DrawOverlay(DrawList& list) {
   const PixelRect clip{0, 0, Screen::Width(), Screen::Height()};
   for (Canvas* c : ScreenCanvases()) c->Draw(list, clip, c->ScreenMatrix());

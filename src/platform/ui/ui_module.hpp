@@ -49,6 +49,8 @@ class UiModule : public EngineModule, public OverlayDrawable {
 
   void OnInput() override;
   void OnLayout() override;
+  // Measures the new scene's texts before its first frame.
+  void OnSceneLoaded() override;
   void DrawOverlay(DrawList& list) override;
 
  private:
