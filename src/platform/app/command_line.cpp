@@ -27,6 +27,7 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
   app.add_flag("--touch", c.touch, "Touch sticks and on-screen buttons")->excludes(desktop);
   app.add_flag("--two-players", c.two_players, "Two players, for a run that starts in a level");
   app.add_option("--input", c.input_file, "A JSON timeline of input events by real time");
+  app.add_option("--record", c.record_file, "Write every input of the run to FILE as such a timeline");
   app.add_option("--dump", c.dump_file, "Write the state of the run as JSON to FILE at the end");
   app.add_option("--until-event", c.until_event, "Stop after the frame in which this bus event was broadcast");
   app.add_option("--screenshot", c.screenshot_file, "Write a PNG of the window after the last frame");

@@ -33,7 +33,10 @@ InputModule::InputModule()
   ScriptedInput::SetReceiver([this](const ScriptedInputEvent& e) { Deliver(e); });
 }
 
-InputModule::~InputModule() { ScriptedInput::SetReceiver(nullptr); }
+InputModule::~InputModule() {
+  ScriptedInput::SetReceiver(nullptr);
+  m_recorder.Flush();
+}
 
 void InputModule::SetSettings(InputSettings settings) {
   m_settings = std::move(settings);
@@ -238,7 +241,10 @@ void InputModule::ReleaseAll() {
   }
 }
 
+void InputModule::Record(const ScriptedInputEvent& event) { m_recorder.Add(event, Time::RealTime()); }
+
 void InputModule::Deliver(const ScriptedInputEvent& e) {
+  Record(e);
   switch (e.kind) {
     case ScriptedInputEvent::Kind::Key:
       if (const auto key = KeyFromName(e.name)) {
@@ -343,6 +349,7 @@ bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
 }
 
 void InputModule::OnInput() {
+  m_recorder.Flush();
   m_key_read.fill(false);
   m_key_down.fill(false);
   m_key_up.fill(false);

@@ -10,6 +10,7 @@
 
 #include "platform/core/engine_module.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/input/input_recorder.hpp"
 #include "platform/input/input_settings.hpp"
 #include "platform/input/key.hpp"
 #include "platform/input/touch.hpp"
@@ -77,8 +78,12 @@ class InputModule : public EngineModule {
   void Rumble(int player, float strength, float seconds) const;
   // Lets go of every key, button and finger (the window lost focus).
   void ReleaseAll();
-  // Applies one event of the scripted timeline.
+  // Applies one event of the scripted timeline (and records it).
   void Deliver(const ScriptedInputEvent& event);
+  // --record: every device and timeline event from now on goes to `path` as a timeline.
+  bool StartRecording(const std::string& path, std::string& error) { return m_recorder.Open(path, error); }
+  // A device's event, in timeline form, for the recording.
+  void Record(const ScriptedInputEvent& event);
 
   void OnInput() override;
 
@@ -183,6 +188,7 @@ class InputModule : public EngineModule {
   bool m_pad_lost = false;
   std::array<bool, 2> m_player_uses_pad{};
   RumbleSink m_rumble;
+  InputRecorder m_recorder;
   std::vector<std::string> m_pending_clicks;
   std::vector<std::string> m_clicks;
   bool m_two_players = false;
