@@ -398,9 +398,46 @@ void InputModule::OnInput() {
   SampleButtons();
 }
 
+const KeyBindings& InputModule::Bindings() const {
+  if (!m_bindings) m_bindings = KeyBindings::Load();
+  return *m_bindings;
+}
+
+void InputModule::SetBindings(const KeyBindings& bindings) { m_bindings = bindings; }
+
+void InputModule::Read(Key key) const {
+  m_key_read[Index(key)] = true;
+  if (const auto bound = Bindings().Resolve(key)) m_key_read[Index(*bound)] = true;
+}
+
+namespace {
+constexpr std::uint8_t kPads = InputModule::kGamepadOne | InputModule::kGamepadTwo;
+}  // namespace
+
+bool InputModule::Held(Key key) const {
+  const auto bound = Bindings().Resolve(key);
+  if (bound == key) return m_keys[Index(key)] != 0;
+  return (bound && (m_keys[Index(*bound)] & ~kPads)) || (m_keys[Index(key)] & kPads);
+}
+
+bool InputModule::GetKeyDown(Key key) const {
+  Read(key);
+  const auto bound = Bindings().Resolve(key);
+  if (bound == key) return m_key_down[Index(key)];
+  return (bound && m_key_down[Index(*bound)] && (m_keys[Index(*bound)] & ~kPads)) ||
+         (m_key_down[Index(key)] && (m_keys[Index(key)] & kPads));
+}
+
+bool InputModule::GetKeyUp(Key key) const {
+  Read(key);
+  const auto bound = Bindings().Resolve(key);
+  if (bound == key) return m_key_up[Index(key)];
+  return (bound && m_key_up[Index(*bound)]) || m_key_up[Index(key)];
+}
+
 float InputModule::KeyAxis(const InputSettings::KeySet& keys) const {
   auto any = [&](const std::vector<Key>& list) {
-    return std::any_of(list.begin(), list.end(), [&](Key k) { return m_keys[Index(k)] != 0; });
+    return std::any_of(list.begin(), list.end(), [&](Key k) { return Held(k); });
   };
   return (any(keys.positive) ? 1.0f : 0.0f) - (any(keys.negative) ? 1.0f : 0.0f);
 }
@@ -433,7 +470,7 @@ void InputModule::SampleAxes(float dt) {
 
 void InputModule::SampleButtons() {
   for (const auto& b : m_settings.buttons) {
-    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return m_keys[Index(k)] != 0; });
+    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return Held(k); });
     for (int m : b.mouse_buttons) held = held || GetMouseButton(m);
     ButtonState& s = m_buttons[b.name];
     s.down = held && !s.held;

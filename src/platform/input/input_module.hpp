@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/input/input_recorder.hpp"
 #include "platform/input/input_settings.hpp"
 #include "platform/input/key.hpp"
+#include "platform/input/key_bindings.hpp"
 #include "platform/input/touch.hpp"
 
 namespace zr {
@@ -87,10 +89,14 @@ class InputModule : public EngineModule {
 
   void OnInput() override;
 
-  // The game's key queries; each marks the key as read by the game in this frame.
-  bool GetKey(Key key) const { return Read(key), m_keys[Index(key)] != 0; }
-  bool GetKeyDown(Key key) const { return Read(key), m_key_down[Index(key)]; }
-  bool GetKeyUp(Key key) const { return Read(key), m_key_up[Index(key)]; }
+  // The game's key queries; each marks the key as read by the game in this frame. A
+  // key that is an action's default reads the key the player bound to the action (and
+  // the controllers, which press the defaults).
+  bool GetKey(Key key) const { return Read(key), Held(key); }
+  bool GetKeyDown(Key key) const;
+  bool GetKeyUp(Key key) const;
+  const KeyBindings& Bindings() const;
+  void SetBindings(const KeyBindings& bindings);
   // Which sources (a mask of `Source`) hold the key down; marks nothing.
   std::uint8_t KeyHolders(Key key) const { return m_keys[Index(key)]; }
   bool WentDown(Key key) const { return m_key_down[Index(key)]; }
@@ -147,7 +153,9 @@ class InputModule : public EngineModule {
   };
 
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-  void Read(Key key) const { m_key_read[Index(key)] = true; }
+  void Read(Key key) const;
+  // Whether the game's `key` is held (through its binding).
+  bool Held(Key key) const;
   void ReadButtonKeys(const std::string& name) const;
   Vector2 ToGame(Vector2 window_pixels) const;
   // True when the event was applied; false when it must wait for the next sample.
@@ -189,6 +197,8 @@ class InputModule : public EngineModule {
   std::array<bool, 2> m_player_uses_pad{};
   RumbleSink m_rumble;
   InputRecorder m_recorder;
+  // Loaded from the saved state at the first frame, once the store is open.
+  mutable std::optional<KeyBindings> m_bindings;
   std::vector<std::string> m_pending_clicks;
   std::vector<std::string> m_clicks;
   bool m_two_players = false;

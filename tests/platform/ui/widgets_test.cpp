@@ -196,5 +196,28 @@ TEST_F(WidgetsTest, BestFitPicksTheLargestSizeThatFitsAfterTheLayoutPass) {
   EXPECT_GT(text->ChosenFontSize(), chosen);
 }
 
+// The large text setting: sizes grow at the next layout, best fit still keeps to its box.
+TEST_F(WidgetsTest, TheTextSizeScaleGrowsTextsAtOnceWithinTheirBoxes) {
+  Object* fixed = Widget("Fixed", canvas, {0.5f, 0.5f}, {0, 100}, {800, 200});
+  auto* plain = fixed->AddComponent<Text>();
+  plain->SetText("PLAY");
+  plain->SetFontSize(20);
+  Object* fitted = Widget("Fitted", canvas, {0.5f, 0.5f}, {0, -100}, {120, 40});
+  auto* fit = fitted->AddComponent<Text>();
+  fit->SetText("A LONG BUTTON LABEL");
+  fit->SetBestFit(true);
+  fit->SetMaxSize(30);
+  engine.Tick(kFrame);
+  const int fit_normal = fit->ChosenFontSize();
+  EXPECT_EQ(plain->ChosenFontSize(), 20);
+  Text::SetSizeScale(1.25f);
+  engine.Tick(kFrame);
+  EXPECT_EQ(plain->ChosenFontSize(), 25);
+  EXPECT_EQ(fit->ChosenFontSize(), fit_normal);  // it already filled its box
+  Text::SetSizeScale(1.0f);
+  engine.Tick(kFrame);
+  EXPECT_EQ(plain->ChosenFontSize(), 20);
+}
+
 }  // namespace
 }  // namespace zr
