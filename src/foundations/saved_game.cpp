@@ -70,6 +70,7 @@ void SavedGame::SetGameStartCount(int count) { SavedState::SetInt(Constants::GAM
 
 bool SavedGame::IsConsentAnswered() { return SavedState::GetInt(Constants::RESULT_GDPR, 0) == 1; }
 void SavedGame::SetConsentAnswered() { SavedState::SetInt(Constants::RESULT_GDPR, 1); }
+int SavedGame::ConsentResult() { return SavedState::GetInt(Constants::RESULT_GDPR, 0); }
 
 int SavedGame::ConsentSdkResult() { return SavedState::GetInt(Constants::RESULT_GDPR_SDK, 0); }
 void SavedGame::SetConsentSdkResult(int result) { SavedState::SetInt(Constants::RESULT_GDPR_SDK, result); }

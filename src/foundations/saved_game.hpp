@@ -64,6 +64,8 @@ class SavedGame {
   static void SetGameStartCount(int count);
   static bool IsConsentAnswered();
   static void SetConsentAnswered();
+  // The raw "result_gdpr" value (0 when never stored).
+  static int ConsentResult();
   // The raw consent answer stored for the advertising module (0 when never stored).
   static int ConsentSdkResult();
   static void SetConsentSdkResult(int result);

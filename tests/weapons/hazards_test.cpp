@@ -235,7 +235,9 @@ TEST_F(SawTracks, EachWaypointKindSteersTheSaw) {
     points[2]->SetStateWayPoint(c.last);
     SawMove* saw = Saw({-0.5f, 0});
     std::vector<int> route = Route(saw, points, 13.0);
-    if (c.last == Kind::END_ROAD) EXPECT_EQ(route.size(), c.route.size()) << c.what;
+    if (c.last == Kind::END_ROAD) {
+      EXPECT_EQ(route.size(), c.route.size()) << c.what;
+    }
     route.resize(std::min(route.size(), c.route.size()));
     EXPECT_EQ(route, c.route) << c.what;
     if (c.last == Kind::END_ROAD) {

@@ -67,6 +67,8 @@ class LevelManager : public Component {
   void ShowPause();
   void ShowMission();
   Routine GameOver();
+  // Advances "progress_level" when this level is the furthest one reached.
+  void StoreProgress() const;
   Routine LevelComplete();
 
   Ref<PanelGameOver> m_panel_game_over;

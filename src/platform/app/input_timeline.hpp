@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ namespace zr {
 class InputTimeline : public EngineModule {
  public:
   static constexpr double kMaxTime = 1e7;
+  // The largest file read as a timeline: an hour of busy play is a few megabytes.
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
   // None and a reason when the text is not a valid timeline.
   static std::optional<std::vector<ScriptedInputEvent>> Parse(const std::string& text, std::string& error);

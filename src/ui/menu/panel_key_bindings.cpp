@@ -1,9 +1,11 @@
 #include "ui/menu/panel_key_bindings.hpp"
 
+#include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
@@ -97,12 +99,12 @@ void PanelKeyBindings::OnCreate() {
   }
   Object* panel = m_panel.Get();
   Text* title = AddText("TextTitle", panel, {0.0f, 305.0f}, {1000.0f, 56.0f}, 40);
-  title->SetText(MenuText("201", "CONTROLS AND COMFORT"));
   title->SetColor({1.0f, 0.62f, 0.11f, 1.0f});
+  m_title.Reset(title);
   for (int p = 1; p <= KeyBindings::kPlayers; ++p) {
     const float x = p == 1 ? -kColumnX : kColumnX;
-    AddText("TextPlayer" + std::to_string(p), panel, {x, 264.0f}, {540.0f, 40.0f}, 28)
-        ->SetText(p == 1 ? MenuText("202", "PLAYER 1") : MenuText("203", "PLAYER 2"));
+    m_players[static_cast<std::size_t>(p - 1)].Reset(
+        AddText("TextPlayer" + std::to_string(p), panel, {x, 264.0f}, {540.0f, 40.0f}, 28));
     for (int a = 0; a < KeyBindings::kActions; ++a) {
       const auto action = static_cast<Action>(a);
       const std::string name = "Key_" + std::to_string(p) + "_" + std::string(KeyBindings::ActionName(action));
@@ -123,16 +125,35 @@ void PanelKeyBindings::OnCreate() {
   comfort("ButtonTextSize", 0.0f, &PanelKeyBindings::CycleTextSize, m_text_size);
   comfort("ButtonRumble", 380.0f, &PanelKeyBindings::ToggleRumble, m_rumble);
   m_status.Reset(AddText("TextStatus", panel, {0.0f, comfort_y - 66.0f}, {1100.0f, 68.0f}, 20));
-  AddButton("ButtonReset", {-200.0f, comfort_y - 138.0f}, {300.0f, 56.0f}, MenuText("220", "RESET KEYS"))
-      ->OnClick()
-      .Add(this, &PanelKeyBindings::ResetKeys);
-  Button* back = AddButton("ButtonBack", {200.0f, comfort_y - 138.0f}, {300.0f, 56.0f}, MenuText("221", "BACK"));
+  Button* reset = AddButton("ButtonReset", {-200.0f, comfort_y - 138.0f}, {300.0f, 56.0f}, "");
+  reset->OnClick().Add(this, &PanelKeyBindings::ResetKeys);
+  m_reset.Reset(reset->GetObject()->Find("Text")->GetComponent<Text>());
+  Button* back = AddButton("ButtonBack", {200.0f, comfort_y - 138.0f}, {300.0f, 56.0f}, "");
+  m_back.Reset(back->GetObject()->Find("Text")->GetComponent<Text>());
   back->GetObject()->GetComponent<Image>()->SetColor({0.9f, 0.3f, 0.32f, 1.0f});
   back->SetFocusBack(true);
   back->OnClick().Add(this, [this] {
     if (!m_waiting && isActivePanel()) HidePanel(nullptr);
   });
+  Relabel();
+}
+
+void PanelKeyBindings::OnEnable() {
+  Messenger::AddListener(GameEvents::LANGUAGE_CHANGED, this, &PanelKeyBindings::Relabel);
+}
+
+void PanelKeyBindings::OnDisable() {
+  Messenger::RemoveListener(GameEvents::LANGUAGE_CHANGED, this, &PanelKeyBindings::Relabel);
+}
+
+void PanelKeyBindings::Relabel() {
+  if (Text* t = m_title.Get()) t->SetText(MenuText("201", "CONTROLS AND COMFORT"));
+  if (Text* t = m_players[0].Get()) t->SetText(MenuText("202", "PLAYER 1"));
+  if (Text* t = m_players[1].Get()) t->SetText(MenuText("203", "PLAYER 2"));
+  if (Text* t = m_reset.Get()) t->SetText(MenuText("220", "RESET KEYS"));
+  if (Text* t = m_back.Get()) t->SetText(MenuText("221", "BACK"));
   Refresh();
+  if (!m_waiting) SetStatus("");
 }
 
 void PanelKeyBindings::ShowPanel(Callback /*callback*/) {

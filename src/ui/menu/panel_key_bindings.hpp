@@ -21,6 +21,8 @@ class PanelKeyBindings : public MenuSlidePanel {
   PanelKeyBindings();
   void OnCreate() override;
   void OnUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void ShowPanel(Callback callback) override;
   void HidePanel(Callback callback) override;
 
@@ -46,6 +48,8 @@ class PanelKeyBindings : public MenuSlidePanel {
   void CycleTextSize();
   void ToggleRumble();
   void Refresh();
+  // Every label again, in the language now chosen.
+  void Relabel();
   void SetStatus(std::string text);
 
   std::array<std::array<Ref<Text>, KeyBindings::kActions>, KeyBindings::kPlayers> m_rows;
@@ -53,6 +57,10 @@ class PanelKeyBindings : public MenuSlidePanel {
   Ref<Text> m_text_size;
   Ref<Text> m_rumble;
   Ref<Text> m_status;
+  Ref<Text> m_title;
+  std::array<Ref<Text>, KeyBindings::kPlayers> m_players;
+  Ref<Text> m_reset;
+  Ref<Text> m_back;
   std::optional<Waiting> m_waiting;
 };
 

@@ -114,7 +114,7 @@ void PanelGameOver::Video() {
   // Looked up when first needed: the confirmation may be placed after this panel.
   if (!m_panel_watch_ad) m_panel_watch_ad.Reset(FindSiblingPanel<PanelWatchAd>("PanelWatchAd"));
   if (!m_panel_watch_ad) return;
-  m_panel_watch_ad->SetTextInfo("Watch ads to continue playing.");
+  m_panel_watch_ad->SetTextInfo(LevelUiText("32", "Watch ads to continue playing."));
   m_panel_watch_ad->ShowPanel([self = Ref<PanelGameOver>(this)] {
     ADS_manager* ads = ADS_manager::Instance();
     if (!ads) return;
