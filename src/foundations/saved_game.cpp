@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundations/item_type.hpp"
+#include "platform/core/application.hpp"
 #include "platform/data/saved_state.hpp"
+#include "platform/ui/text.hpp"
 
 namespace zr {
 
@@ -42,6 +44,20 @@ void SavedGame::SetMusicOn(bool on) { SavedState::SetInt(Constants::MUSIC_ON, on
 
 bool SavedGame::IsRumbleOn() { return SavedState::GetInt(Constants::RUMBLE_ON, 1) > 0; }
 void SavedGame::SetRumbleOn(bool on) { SavedState::SetInt(Constants::RUMBLE_ON, on ? 1 : 0); }
+
+int SavedGame::ScreenShake() { return std::clamp(SavedState::GetInt(Constants::SCREEN_SHAKE, 0), 0, 2); }
+void SavedGame::SetScreenShake(int setting) { SavedState::SetInt(Constants::SCREEN_SHAKE, std::clamp(setting, 0, 2)); }
+float SavedGame::ShakeFactor() {
+  constexpr float kFactors[] = {1.0f, 0.35f, 0.0f};
+  return kFactors[ScreenShake()];
+}
+
+int SavedGame::TextSize() { return std::clamp(SavedState::GetInt(Constants::TEXT_SIZE, 0), 0, 1); }
+void SavedGame::SetTextSize(int setting) { SavedState::SetInt(Constants::TEXT_SIZE, std::clamp(setting, 0, 1)); }
+float SavedGame::TextScale() { return TextSize() == 1 ? 1.25f : 1.0f; }
+
+// Texts come up at the player's size from the first scene on.
+static const bool kTextSizeHooked = Application::AddStartupHook([] { Text::SetSizeScale(SavedGame::TextScale()); });
 
 std::optional<std::string> SavedGame::Language() {
   if (!SavedState::HasKey(Constants::LANGUAGES)) return std::nullopt;

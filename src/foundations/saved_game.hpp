@@ -50,6 +50,14 @@ class SavedGame {
   static void SetMusicOn(bool on);
   static bool IsRumbleOn();
   static void SetRumbleOn(bool on);
+  // Screen shake: 0 on, 1 reduced, 2 off; the share of a shake's strength that stays.
+  static int ScreenShake();
+  static void SetScreenShake(int setting);
+  static float ShakeFactor();
+  // Text size: 0 normal, 1 large; the scale of every text.
+  static int TextSize();
+  static void SetTextSize(int setting);
+  static float TextScale();
   static std::optional<std::string> Language();
   static void SetLanguage(std::string_view language);
   static int GameStartCount();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "../support/game_test_helpers.hpp"
 #include "foundations/game_events.hpp"
+#include "foundations/saved_game.hpp"
 #include "level/camera/auto_follow_cam_script.hpp"
 #include "level/camera/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -127,6 +131,31 @@ TEST_F(CameraRig, ASecondShakeRestartsFromTheSameRestAndEndsThere) {
   EXPECT_FLOAT_EQ(rest.x, 1.0f);
   EXPECT_FLOAT_EQ(rest.y, 2.0f);
   EXPECT_FLOAT_EQ(rest.z, -10.0f);
+}
+
+// The comfort setting: on, reduced, off. Off leaves the camera still.
+TEST_F(CameraRig, TheScreenShakeSettingSoftensOrStillsEveryShake) {
+  float widest[3] = {};
+  for (int setting = 0; setting < 3; ++setting) {
+    SCOPED_TRACE(setting);
+    SavedGame::SetScreenShake(setting);
+    Random::Seed(3);
+    Object* cam = engine.CreateObject("Camera " + std::to_string(setting));
+    cam->AddComponent<CameraShake>();
+    test::Step(engine);
+    Messenger::Broadcast(GameEvents::SHAKE, 0.3f, 1.0f);
+    for (int i = 0; i < 20; ++i) {
+      engine.Tick(1.0 / 60.0);
+      widest[setting] = std::max(widest[setting], cam->GetTransform().LocalPosition().Magnitude());
+    }
+    engine.Destroy(cam);
+    test::Step(engine);
+  }
+  EXPECT_GT(widest[0], 0.1f);
+  EXPECT_LT(widest[1], widest[0] * 0.5f);
+  EXPECT_GT(widest[1], 0.0f);
+  EXPECT_EQ(widest[2], 0.0f);
+  SavedGame::SetScreenShake(0);
 }
 
 }  // namespace

@@ -108,5 +108,102 @@ TEST(KeysAndPadsRoute, UnpluggingTheControllerInUsePausesTheLevel) {
   }
 }
 
+json Key(double t, const char* key) {
+  return json::array({{{"t", t}, {"key", key}, {"down", true}}, {{"t", t + 0.1}, {"key", key}, {"down", false}}});
+}
+json Click(double t, const char* path) { return json::array({{{"t", t}, {"click", path}}}); }
+json Timeline(std::initializer_list<json> parts) {
+  json all = json::array();
+  for (const json& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+bool Active(const json& dump, const std::string& path) {
+  for (const json& o : dump["objects"]) {
+    if (o["path"] == path) return o["active_in_hierarchy"].get<bool>();
+  }
+  ADD_FAILURE() << "no " << path;
+  return false;
+}
+
+// Escape (or B) backs out of each panel to the one it came from.
+TEST(KeysAndPadsRoute, EscapeAndBBackOutOfThePanels) {
+  const std::string menu = "Menu/Canvas/";
+  const json consent = Key(1.5, "Return");
+  const json pad_b = json::array({PadButton(4.0, 0, "b", true), PadButton(4.1, 0, "b", false)});
+  struct Case {
+    const char* what;
+    std::string scene;
+    json timeline;
+    std::string closed;
+    std::string open;
+  };
+  const Case cases[] = {
+      {"the player mode", "menu", Timeline({consent, Key(2.5, "Return"), Key(4.0, "Escape")}),
+       menu + "PanelSelectPlayerMode/Panel", menu + "PanelMainMenu/Panel"},
+      {"the level selection, by B", "menu", Timeline({consent, Key(2.5, "Return"), Key(3.2, "Return"), pad_b}),
+       menu + "PanelSelectLevel/World_1", menu + "PanelSelectPlayerMode/Panel"},
+      {"the settings", "menu",
+       Timeline({consent, Click(2.5, "Menu/Canvas/PanelMainMenu/Panel/ButtonSettings"), Key(4.0, "Escape")}),
+       menu + "PanelSettings/Panel", menu + "PanelMainMenu/Panel"},
+      {"the keys, over the settings", "menu",
+       Timeline({consent, Click(2.5, "Menu/Canvas/PanelMainMenu/Panel/ButtonSettings"),
+                 Click(3.3, "Menu/Canvas/PanelSettings/Panel/ButtonKeys"), Key(4.0, "Escape")}),
+       menu + "PanelKeyBindings/Panel", menu + "PanelSettings/Panel"},
+      {"the pause", "level_1", Timeline({Key(1.0, "Return"), Key(2.5, "Escape"), Key(4.0, "Escape")}),
+       "Level/Canvas/PanelPause/Panel", "Level/Canvas/PanelPlayerOne"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScratchDir dir("zr_back");
+    const json dump = RunTimeline(dir, c.timeline, {"--scene", c.scene, "--desktop", "--seconds", "5.5"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_FALSE(Active(dump, c.closed));
+    EXPECT_TRUE(Active(dump, c.open));
+  }
+}
+
+// Rebinding in the settings by pressing the new key, the clash rule, the comfort
+// settings and reset, all saved.
+TEST(KeysAndPadsRoute, TheSettingsRebindKeysAndSaveTheComfortSettings) {
+  const std::string keys = "Menu/Canvas/PanelKeyBindings/Panel/";
+  auto open = Timeline({Key(1.5, "Return"), Click(2.5, "Menu/Canvas/PanelMainMenu/Panel/ButtonSettings"),
+                        Click(3.3, "Menu/Canvas/PanelSettings/Panel/ButtonKeys")});
+  const json rebind =
+      Timeline({open, Click(4.0, (keys + "ButtonShake").c_str()), Click(4.2, (keys + "ButtonShake").c_str()),
+                Click(4.4, (keys + "ButtonTextSize").c_str()), Click(4.6, (keys + "ButtonRumble").c_str()),
+                Click(4.8, (keys + "Key_1_fire").c_str()), Key(5.1, "K"), Click(5.4, (keys + "Key_1_left").c_str()),
+                Key(5.7, "Escape"), Click(6.0, (keys + "Key_1_up").c_str()), Key(6.3, "D")});
+  const ScratchDir dir("zr_rebind");
+  json dump = RunTimeline(dir, rebind, {"--scene", "menu", "--seconds", "7.2"});
+  ASSERT_TRUE(dump.is_object());
+  json saved = dump["saved_state"];
+  EXPECT_EQ(saved["KEY_pl_1_fire"], "K");
+  EXPECT_EQ(saved["KEY_pl_1_up"], "D");
+  EXPECT_EQ(saved["KEY_pl_1_right"], "");  // D was walk right's: it has none now
+  EXPECT_EQ(saved["KEY_pl_1_left"], "A");  // Escape cancelled
+  EXPECT_EQ(saved["KEY_pl_2_fire"], "RightControl");
+  EXPECT_EQ(saved["SCREEN_SHAKE"], 2);
+  EXPECT_EQ(saved["TEXT_SIZE"], 1);
+  EXPECT_EQ(saved["RUMBLE_ON"], 0);
+  std::string status;
+  for (const json& o : dump["objects"]) {
+    if (o["path"] == keys + "TextStatus") status = o["components"]["Text"]["m_text"];
+  }
+  EXPECT_EQ(status, "D now does WALK UP; WALK RIGHT has no key now");
+
+  // The next start plays with the saved keys; reset brings the defaults back.
+  const ScratchDir again("zr_rebind_reset");
+  std::filesystem::copy(dir / "data", again / "data");
+  dump = RunTimeline(
+      again,
+      Timeline({Click(1.0, "Menu/Canvas/PanelMainMenu/Panel/ButtonSettings"),
+                Click(1.8, "Menu/Canvas/PanelSettings/Panel/ButtonKeys"), Click(2.6, (keys + "ButtonReset").c_str())}),
+      {"--scene", "menu", "--seconds", "3"});
+  saved = dump["saved_state"];
+  EXPECT_EQ(saved["KEY_pl_1_fire"], "LeftControl");
+  EXPECT_EQ(saved["KEY_pl_1_right"], "D");
+  EXPECT_EQ(saved["SCREEN_SHAKE"], 2);  // comfort stays
+}
+
 }  // namespace
 }  // namespace zr

@@ -1,6 +1,7 @@
 #include "level/camera/camera_shake.hpp"
 
 #include "foundations/game_events.hpp"
+#include "foundations/saved_game.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
@@ -32,7 +33,8 @@ void CameraShake::Shake(float duration, float power, ShakeMode mode) {
   s.elapsed = 0.0f;
   s.percentComplete = 0.0f;
   s.i_Duration = duration;
-  s.i_Power = power;
+  // The player's comfort setting softens or stills every shake.
+  s.i_Power = power * SavedGame::ShakeFactor();
   s.i_Mode = mode;
   ++s.generation;
 }

@@ -269,6 +269,10 @@ int RunApp(int argc, char** argv) {
   InputModule& input = engine.Module<InputModule>();
   RenderModule& render = engine.Module<RenderModule>();
   engine.Module<UiModule>();
+  if (std::string error; !cl.record_file.empty() && !input.StartRecording(cl.record_file, error)) {
+    std::cerr << "zedrush: record file " << cl.record_file << ": " << error << "\n";
+    return kExitBadInput;
+  }
   const bool touch_run =
       Application::RequestedControlScheme() == Application::ControlScheme::Touch ||
       (Application::RequestedControlScheme() == Application::ControlScheme::Automatic && Application::HasTouchScreen());

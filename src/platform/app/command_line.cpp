@@ -129,6 +129,8 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
   app.add_flag("--two-players", c.two_players, "Two players, for a run that starts in a level");
   app.add_option("--input", c.input_file, "A JSON timeline of input events by real time")
       ->check(PathOf(PathKind::ReadableFile, InputTimeline::kMaxFileBytes));
+  app.add_option("--record", c.record_file, "Write every input of the run to FILE as such a timeline")
+      ->check(PathOf(PathKind::OutputFile));
   app.add_option("--dump", c.dump_file, "Write the state of the run as JSON to FILE at the end")
       ->check(PathOf(PathKind::OutputFile));
   app.add_option("--until-event", c.until_event, "Stop after the frame in which this bus event was broadcast");

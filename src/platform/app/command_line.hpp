@@ -32,6 +32,7 @@ struct CommandLine {
   bool touch = false;
   bool two_players = false;
   std::string input_file;
+  std::string record_file;
   std::string dump_file;
   std::string until_event;
   std::string screenshot_file;

@@ -33,7 +33,10 @@ InputModule::InputModule()
   ScriptedInput::SetReceiver([this](const ScriptedInputEvent& e) { Deliver(e); });
 }
 
-InputModule::~InputModule() { ScriptedInput::SetReceiver(nullptr); }
+InputModule::~InputModule() {
+  ScriptedInput::SetReceiver(nullptr);
+  m_recorder.Flush();
+}
 
 void InputModule::SetSettings(InputSettings settings) {
   m_settings = std::move(settings);
@@ -238,7 +241,10 @@ void InputModule::ReleaseAll() {
   }
 }
 
+void InputModule::Record(const ScriptedInputEvent& event) { m_recorder.Add(event, Time::RealTime()); }
+
 void InputModule::Deliver(const ScriptedInputEvent& e) {
+  Record(e);
   switch (e.kind) {
     case ScriptedInputEvent::Kind::Key:
       if (const auto key = KeyFromName(e.name)) {
@@ -343,6 +349,7 @@ bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
 }
 
 void InputModule::OnInput() {
+  m_recorder.Flush();
   m_key_read.fill(false);
   m_key_down.fill(false);
   m_key_up.fill(false);
@@ -391,9 +398,46 @@ void InputModule::OnInput() {
   SampleButtons();
 }
 
+const KeyBindings& InputModule::Bindings() const {
+  if (!m_bindings) m_bindings = KeyBindings::Load();
+  return *m_bindings;
+}
+
+void InputModule::SetBindings(const KeyBindings& bindings) { m_bindings = bindings; }
+
+void InputModule::Read(Key key) const {
+  m_key_read[Index(key)] = true;
+  if (const auto bound = Bindings().Resolve(key)) m_key_read[Index(*bound)] = true;
+}
+
+namespace {
+constexpr std::uint8_t kPads = InputModule::kGamepadOne | InputModule::kGamepadTwo;
+}  // namespace
+
+bool InputModule::Held(Key key) const {
+  const auto bound = Bindings().Resolve(key);
+  if (bound == key) return m_keys[Index(key)] != 0;
+  return (bound && (m_keys[Index(*bound)] & ~kPads)) || (m_keys[Index(key)] & kPads);
+}
+
+bool InputModule::GetKeyDown(Key key) const {
+  Read(key);
+  const auto bound = Bindings().Resolve(key);
+  if (bound == key) return m_key_down[Index(key)];
+  return (bound && m_key_down[Index(*bound)] && (m_keys[Index(*bound)] & ~kPads)) ||
+         (m_key_down[Index(key)] && (m_keys[Index(key)] & kPads));
+}
+
+bool InputModule::GetKeyUp(Key key) const {
+  Read(key);
+  const auto bound = Bindings().Resolve(key);
+  if (bound == key) return m_key_up[Index(key)];
+  return (bound && m_key_up[Index(*bound)]) || m_key_up[Index(key)];
+}
+
 float InputModule::KeyAxis(const InputSettings::KeySet& keys) const {
   auto any = [&](const std::vector<Key>& list) {
-    return std::any_of(list.begin(), list.end(), [&](Key k) { return m_keys[Index(k)] != 0; });
+    return std::any_of(list.begin(), list.end(), [&](Key k) { return Held(k); });
   };
   return (any(keys.positive) ? 1.0f : 0.0f) - (any(keys.negative) ? 1.0f : 0.0f);
 }
@@ -426,7 +470,7 @@ void InputModule::SampleAxes(float dt) {
 
 void InputModule::SampleButtons() {
   for (const auto& b : m_settings.buttons) {
-    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return m_keys[Index(k)] != 0; });
+    bool held = std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return Held(k); });
     for (int m : b.mouse_buttons) held = held || GetMouseButton(m);
     ButtonState& s = m_buttons[b.name];
     s.down = held && !s.held;

@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine_module.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/input/input_recorder.hpp"
 #include "platform/input/input_settings.hpp"
 #include "platform/input/key.hpp"
+#include "platform/input/key_bindings.hpp"
 #include "platform/input/touch.hpp"
 
 namespace zr {
@@ -77,15 +80,23 @@ class InputModule : public EngineModule {
   void Rumble(int player, float strength, float seconds) const;
   // Lets go of every key, button and finger (the window lost focus).
   void ReleaseAll();
-  // Applies one event of the scripted timeline.
+  // Applies one event of the scripted timeline (and records it).
   void Deliver(const ScriptedInputEvent& event);
+  // --record: every device and timeline event from now on goes to `path` as a timeline.
+  bool StartRecording(const std::string& path, std::string& error) { return m_recorder.Open(path, error); }
+  // A device's event, in timeline form, for the recording.
+  void Record(const ScriptedInputEvent& event);
 
   void OnInput() override;
 
-  // The game's key queries; each marks the key as read by the game in this frame.
-  bool GetKey(Key key) const { return Read(key), m_keys[Index(key)] != 0; }
-  bool GetKeyDown(Key key) const { return Read(key), m_key_down[Index(key)]; }
-  bool GetKeyUp(Key key) const { return Read(key), m_key_up[Index(key)]; }
+  // The game's key queries; each marks the key as read by the game in this frame. A
+  // key that is an action's default reads the key the player bound to the action (and
+  // the controllers, which press the defaults).
+  bool GetKey(Key key) const { return Read(key), Held(key); }
+  bool GetKeyDown(Key key) const;
+  bool GetKeyUp(Key key) const;
+  const KeyBindings& Bindings() const;
+  void SetBindings(const KeyBindings& bindings);
   // Which sources (a mask of `Source`) hold the key down; marks nothing.
   std::uint8_t KeyHolders(Key key) const { return m_keys[Index(key)]; }
   bool WentDown(Key key) const { return m_key_down[Index(key)]; }
@@ -142,7 +153,9 @@ class InputModule : public EngineModule {
   };
 
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-  void Read(Key key) const { m_key_read[Index(key)] = true; }
+  void Read(Key key) const;
+  // Whether the game's `key` is held (through its binding).
+  bool Held(Key key) const;
   void ReadButtonKeys(const std::string& name) const;
   Vector2 ToGame(Vector2 window_pixels) const;
   // True when the event was applied; false when it must wait for the next sample.
@@ -183,6 +196,9 @@ class InputModule : public EngineModule {
   bool m_pad_lost = false;
   std::array<bool, 2> m_player_uses_pad{};
   RumbleSink m_rumble;
+  InputRecorder m_recorder;
+  // Loaded from the saved state at the first frame, once the store is open.
+  mutable std::optional<KeyBindings> m_bindings;
   std::vector<std::string> m_pending_clicks;
   std::vector<std::string> m_clicks;
   bool m_two_players = false;

@@ -8,6 +8,46 @@
 #include "platform/render/screen.hpp"
 
 namespace zr {
+namespace {
+
+const char* PhaseName(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Stationary: return "stationary";
+    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Canceled: return "canceled";
+  }
+  return "began";
+}
+
+ScriptedInputEvent Recorded(ScriptedInputEvent::Kind kind, std::string name = {}, bool down = false) {
+  ScriptedInputEvent e;
+  e.kind = kind;
+  e.name = std::move(name);
+  e.down = down;
+  return e;
+}
+
+}  // namespace
+
+void SdlInputBackend::QueueTouch(int slot, TouchPhase phase, Vector2 p) {
+  m_input.QueueTouch(slot, phase, p);
+  ScriptedInputEvent e = Recorded(ScriptedInputEvent::Kind::Touch);
+  e.touch_id = slot;
+  e.phase = PhaseName(phase);
+  e.position = p;
+  m_input.Record(e);
+}
+
+void SdlInputBackend::QueueMouse(Vector2 p, int button, bool down) {
+  m_input.QueueMouseMove(p);
+  if (button >= 0) m_input.QueueMouseButton(button, down);
+  ScriptedInputEvent e = Recorded(ScriptedInputEvent::Kind::Mouse, {}, down);
+  e.position = p;
+  e.mouse_button = button;
+  m_input.Record(e);
+}
 
 SdlInputBackend::SdlInputBackend(InputModule& input, SDL_Window* window) : m_input(input), m_window(window) {
   // Touches reach us as touches; SDL's mouse made from them would click twice.
@@ -98,12 +138,18 @@ void SdlInputBackend::OpenController(int device_index) {
   m_controllers[id] = {handle, pad};
   const char* name = SDL_GameControllerName(handle);
   m_input.ConnectPad(pad, name ? name : "");
+  ScriptedInputEvent r = Recorded(ScriptedInputEvent::Kind::PadConnection, {}, true);
+  r.pad = pad;
+  m_input.Record(r);
 }
 
 void SdlInputBackend::CloseController(SDL_JoystickID instance) {
   auto it = m_controllers.find(instance);
   if (it == m_controllers.end()) return;
   m_input.DisconnectPad(it->second.pad);
+  ScriptedInputEvent r = Recorded(ScriptedInputEvent::Kind::PadConnection, {}, false);
+  r.pad = it->second.pad;
+  m_input.Record(r);
   SDL_GameControllerClose(it->second.handle);
   m_controllers.erase(it);
 }
@@ -113,14 +159,17 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return true;
-      if (const auto key = KeyFromScancode(e.key.keysym.scancode)) m_input.QueueKey(*key, e.type == SDL_KEYDOWN);
+      if (const auto key = KeyFromScancode(e.key.keysym.scancode)) {
+        m_input.QueueKey(*key, e.type == SDL_KEYDOWN);
+        m_input.Record(Recorded(ScriptedInputEvent::Kind::Key, std::string(KeyName(*key)), e.type == SDL_KEYDOWN));
+      }
       return true;
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
       const Vector2 p{static_cast<float>(e.motion.x) * PixelScaleX(), static_cast<float>(e.motion.y) * PixelScaleY()};
-      m_input.QueueMouseMove(p);
-      if (m_mouse_touch_down) m_input.QueueTouch(0, TouchPhase::Moved, p);
+      QueueMouse(p, -1, false);
+      if (m_mouse_touch_down) QueueTouch(0, TouchPhase::Moved, p);
       return true;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -128,12 +177,11 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       const Vector2 p{static_cast<float>(e.button.x) * PixelScaleX(), static_cast<float>(e.button.y) * PixelScaleY()};
-      m_input.QueueMouseMove(p);
       const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-      m_input.QueueMouseButton(button, down);
+      QueueMouse(p, button, down);
       if (button == 0 && m_input.MouseEmulatesTouch() && down != m_mouse_touch_down) {
         m_mouse_touch_down = down;
-        m_input.QueueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
+        QueueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
       }
       return true;
     }
@@ -148,7 +196,7 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       const TouchPhase phase = begin                    ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
-      m_input.QueueTouch(slot, phase, p);
+      QueueTouch(slot, phase, p);
       if (e.type == SDL_FINGERUP) m_fingers.erase(e.tfinger.fingerId);
       return true;
     }
@@ -158,7 +206,12 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       auto it = m_controllers.find(e.caxis.which);
       if (it == m_controllers.end()) return true;
       const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
-      if (name) m_input.QueuePadAxis(it->second.pad, name, std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f));
+      if (!name) return true;
+      ScriptedInputEvent r = Recorded(ScriptedInputEvent::Kind::PadAxis, name);
+      r.pad = it->second.pad;
+      r.value = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+      m_input.QueuePadAxis(r.pad, name, r.value);
+      m_input.Record(r);
       return true;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -166,7 +219,11 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       auto it = m_controllers.find(e.cbutton.which);
       if (it == m_controllers.end()) return true;
       const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-      if (name) m_input.QueuePadButton(it->second.pad, name, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (!name) return true;
+      ScriptedInputEvent r = Recorded(ScriptedInputEvent::Kind::PadButton, name, e.type == SDL_CONTROLLERBUTTONDOWN);
+      r.pad = it->second.pad;
+      m_input.QueuePadButton(r.pad, name, r.down);
+      m_input.Record(r);
       return true;
     }
     default: return false;

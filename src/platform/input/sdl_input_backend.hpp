@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include "platform/core/vector2.hpp"
 #include "platform/input/key.hpp"
+#include "platform/input/touch.hpp"
 
 namespace zr {
 
@@ -38,6 +40,9 @@ class SdlInputBackend {
   float PixelScaleY() const;
   int FingerSlot(SDL_FingerID finger, bool begin);
   void OpenController(int device_index);
+  // Queues the event and records it as the timeline would give it again.
+  void QueueTouch(int slot, TouchPhase phase, Vector2 window_pixels);
+  void QueueMouse(Vector2 window_pixels, int button, bool down);
   void CloseController(SDL_JoystickID instance);
 
   InputModule& m_input;

@@ -44,10 +44,19 @@ bool Text::Wrap(int size, float width, std::vector<std::string>& lines) const {
   return layout.fits;
 }
 
+namespace {
+float g_size_scale = 1.0f;
+}  // namespace
+
+void Text::SetSizeScale(float scale) { g_size_scale = scale > 0.0f ? scale : 1.0f; }
+float Text::SizeScale() { return g_size_scale; }
+
 void Text::LayoutWidget(Vector2 size) {
+  const int font_size = static_cast<int>(std::lround(static_cast<float>(m_font_size) * g_size_scale));
+  const int max_size = static_cast<int>(std::lround(static_cast<float>(m_max_size) * g_size_scale));
   std::string key = m_text;
-  for (const std::string& part : {std::to_string(size.x), std::to_string(size.y), std::to_string(m_font_size),
-                                  std::to_string(m_best_fit), std::to_string(m_min_size), std::to_string(m_max_size),
+  for (const std::string& part : {std::to_string(size.x), std::to_string(size.y), std::to_string(font_size),
+                                  std::to_string(m_best_fit), std::to_string(m_min_size), std::to_string(max_size),
                                   std::to_string(m_line_spacing), std::to_string(m_wrap), m_font}) {
     key += '\x1f';
     key += part;
@@ -58,7 +67,7 @@ void Text::LayoutWidget(Vector2 size) {
   FontCache& fonts = Engine::Current().Module<FontCache>();
   const std::string file = FontFile();
   if (!m_best_fit) {
-    m_chosen_size = m_font_size;
+    m_chosen_size = font_size;
     Wrap(m_chosen_size, size.x, m_lines);
     m_block_height = fonts.LineSkip(file, m_chosen_size) * m_line_spacing * static_cast<float>(m_lines.size());
     return;
@@ -69,7 +78,7 @@ void Text::LayoutWidget(Vector2 size) {
     return wide_ok && height <= size.y + 0.5f;
   };
   // The largest size that fits; the smallest when none does.
-  int lo = std::max(1, m_min_size), hi = std::max(lo, m_max_size);
+  int lo = std::max(1, m_min_size), hi = std::max(lo, max_size);
   std::vector<std::string> lines;
   if (!fits(lo, lines)) {
     m_chosen_size = lo;

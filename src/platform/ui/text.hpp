@@ -29,6 +29,10 @@ class Text : public Graphic {
   };
 
   static void Describe(Fields<Text>& f);
+  // Every text's size (and the largest best fit may choose) is multiplied by this: the
+  // player's text size setting. Texts lay themselves out again at the next layout.
+  static void SetSizeScale(float scale);
+  static float SizeScale();
 
   const std::string& GetText() const { return m_text; }
   void SetText(std::string text) { m_text = std::move(text); }

@@ -186,8 +186,10 @@ void UiModule::OnInput() {
       PointerUp(t.finger_id, at, t.phase == TouchPhase::Canceled);
     }
   }
-  m_focus.Update(m_input, FocusCandidates(), Time::UnscaledDeltaTime(),
-                 [](Selectable& widget) { Press(*widget.GetObject()); });
+  if (!m_focus_paused) {
+    m_focus.Update(m_input, FocusCandidates(), Time::UnscaledDeltaTime(),
+                   [](Selectable& widget) { Press(*widget.GetObject()); });
+  }
 }
 
 void UiModule::OnLayout() {

@@ -42,6 +42,8 @@ class UiModule : public EngineModule, public OverlayDrawable {
   // Presses and releases a widget as a tap would.
   static void Press(Object& widget);
   const FocusNavigator& Focus() const { return m_focus; }
+  // While a screen listens for any key (rebinding one), keys move and press nothing.
+  void SetFocusPaused(bool paused) { m_focus_paused = paused; }
 
   // The mouse button's press went to a widget and is still held: the press is the
   // widget's alone (a click on a HUD button fires no shot).
@@ -72,6 +74,7 @@ class UiModule : public EngineModule, public OverlayDrawable {
   std::uint64_t m_next_sequence = 0;
   std::map<int, Ref<Object>> m_pressed;
   FocusNavigator m_focus;
+  bool m_focus_paused = false;
   std::optional<Vector2> m_last_mouse;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "ui/menu/control_scheme_setting.hpp"
+#include "ui/menu/panel_key_bindings.hpp"
 
 namespace zr {
 
@@ -79,6 +80,12 @@ void PanelSettings::OnCreate() {
   if (m_button_GDPR) m_button_GDPR->OnClick().Add(this, [] { Messenger::Broadcast(GameEvents::PRIVACY_SHOW); });
   if (m_button_credit) m_button_credit->OnClick().Add(this, [this] { OnClickButtonCredit.Invoke(); });
   if (m_button_controls) m_button_controls->OnClick().Add(this, &PanelSettings::SwitchControls);
+  // The keys of both players, the controller and the comfort settings open over this panel.
+  if (Button* keys = FindButton("Panel/ButtonKeys")) {
+    keys->OnClick().Add(this, [this] {
+      if (PanelKeyBindings* panel = FindSiblingPanel<PanelKeyBindings>("PanelKeyBindings")) panel->ShowPanel(nullptr);
+    });
+  }
 }
 
 void PanelSettings::OnStart() {

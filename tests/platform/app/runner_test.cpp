@@ -132,7 +132,11 @@ TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
                                                R"([{"t": 1, "touch": {"id": 0, "phase": "wiggle", "x": 1, "y": 2}}])",
                                                R"([{"t": 1, "jump": true}])",
                                                R"([{"t": 0.05, "key": "Hyperspace", "down": true}])",
-                                               R"([{"t": 0.05, "click": "Nowhere/Button"}])"};
+                                               R"([{"t": 0.05, "click": "Nowhere/Button"}])",
+                                               R"([{"t": 1, "pad": {"id": 0, "button": "turbo", "down": true}}])",
+                                               R"([{"t": 1, "pad": {"id": 0, "axis": "leftx", "value": 1.5}}])",
+                                               R"([{"t": 1, "pad": {"id": 99, "connected": true}}])",
+                                               R"([{"t": 1, "pad": {"id": 0, "button": "a", "value": 1}}])"};
   for (const std::string& text : bad_inputs) {
     std::ofstream(Path("input.json")) << text;
     auto args = Base(0.1);
@@ -142,11 +146,48 @@ TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
   }
   std::ofstream(Path("input.json")) << R"([{"t":0.5,"key":"D","down":true},{"t":1.2,"button":"Shoot","down":true},
     {"t":2,"click":"Canvas/PanelPause/ButtonPlay"},{"t":2.5,"touch":{"id":0,"phase":"began","x":100,"y":500}},
-    {"t":3,"mouse":{"x":640,"y":360,"button":0,"down":true}}])";
+    {"t":3,"mouse":{"x":640,"y":360,"button":0,"down":true}},{"t":3,"pad":{"id":0,"button":"a","down":true}},
+    {"t":3,"pad":{"id":0,"axis":"leftx","value":0.8}},{"t":3,"pad":{"id":1,"connected":false}}])";
   auto args = Base(0.1);
   args.push_back("--input");
   args.push_back(Path("input.json"));
   EXPECT_EQ(RunZedrush(args), 0);
+}
+
+// A recorded run and its replay, both headless with one seed: the same game.
+TEST_F(RunnerTest, ARecordedRunReplaysToTheSameDump) {
+  const std::string input = dir.Write("input.json", R"([
+    {"t":0.5,"key":"Return","down":true},{"t":0.6,"key":"Return","down":false},
+    {"t":1.5,"pad":{"id":0,"button":"a","down":true}},{"t":1.6,"pad":{"id":0,"button":"a","down":false}},
+    {"t":2.0,"pad":{"id":0,"axis":"leftx","value":0.8}},{"t":2.2,"pad":{"id":0,"axis":"righttrigger","value":1}},
+    {"t":2.5,"key":"W","down":true},{"t":3.0,"key":"W","down":false},
+    {"t":3.2,"mouse":{"x":900,"y":300}},{"t":3.3,"mouse":{"x":900,"y":300,"button":0,"down":true}},
+    {"t":3.6,"mouse":{"x":900,"y":300,"button":0,"down":false}},
+    {"t":3.8,"touch":{"id":0,"phase":"began","x":100,"y":500}},{"t":3.9,"touch":{"id":0,"phase":"ended","x":120,"y":500}},
+    {"t":4.0,"button":"Activate","down":true},{"t":4.1,"button":"Activate","down":false},
+    {"t":4.5,"key":"Escape","down":true},{"t":4.6,"key":"Escape","down":false},
+    {"t":5.5,"click":"Level/Canvas/PanelPause/Panel/ButtonPlay"},{"t":6,"pad":{"id":0,"connected":false}}])");
+  auto run = [&](const std::string& timeline, const std::string& data, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--scene",   "level_1", "--desktop",      "--seed",
+                                     "11",         "--seconds", "7",       "--input",        timeline,
+                                     "--data-dir", Path(data),  "--dump",  Path("dump.json")};
+    args.insert(args.end(), more.begin(), more.end());
+    EXPECT_EQ(RunZedrush(args), 0);
+    nlohmann::json dump = Dump();
+    dump.erase("real_time");
+    return dump;
+  };
+  const nlohmann::json recorded = run(input, "first", {"--record", Path("recorded.json")});
+  const auto timeline = dir.ReadJson("recorded.json");
+  ASSERT_TRUE(timeline.is_array());
+  EXPECT_EQ(timeline.size(), 19u);
+  EXPECT_EQ(timeline[2],
+            (nlohmann::json{{"t", timeline[2]["t"]}, {"pad", {{"id", 0}, {"button", "a"}, {"down", true}}}}));
+  const nlohmann::json replayed = run(Path("recorded.json"), "second", {});
+  EXPECT_EQ(recorded["frame"], replayed["frame"]);
+  EXPECT_TRUE(recorded == replayed) << "the replay differs";
+  // A recording that cannot be written is refused before the run.
+  EXPECT_EQ(RunZedrush({"--headless", "--frames", "1", "--record", Path("no/such/folder/x.json")}), 2);
 }
 
 // Paths and numbers the run could never use are refused before anything runs, with

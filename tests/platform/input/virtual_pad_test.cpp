@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/engine.hpp"
+#include "platform/data/json_file.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_module.hpp"
@@ -178,6 +183,32 @@ TEST_F(VirtualPadTest, UnpluggingTheControllerInUseLetsGoAndTellsTheGameOnce) {
   EXPECT_EQ(input->PadPlayer(0), 1);
   Axis(again, SDL_CONTROLLER_AXIS_LEFTX, -1.0f);
   EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), -1.0f, 1e-3f);
+}
+
+TEST_F(VirtualPadTest, ARecordingWritesTheControllerAsTheTimelineNamesIt) {
+  const std::string path = ::testing::TempDir() + "zr_virtual_pad_recording.json";
+  std::string error;
+  ASSERT_TRUE(input->StartRecording(path, error)) << error;
+  SDL_Joystick* pad = Attach();
+  Button(pad, SDL_CONTROLLER_BUTTON_A, true);
+  Axis(pad, SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+  Detach(pad);
+  Frame();
+  const auto timeline = ReadJsonFile(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(timeline && timeline->is_array());
+  std::vector<nlohmann::json> pads;
+  for (const auto& e : *timeline) pads.push_back(e["pad"]);
+  const std::vector<nlohmann::json> expected = {
+      {{"id", 0}, {"connected", true}},
+      {{"id", 0}, {"button", "a"}, {"down", true}},
+      {{"id", 0}, {"axis", "leftx"}, {"value", 1.0}},
+      // SDL lets go of everything of a controller that leaves.
+      {{"id", 0}, {"axis", "leftx"}, {"value", 0.0}},
+      {{"id", 0}, {"button", "a"}, {"down", false}},
+      {{"id", 0}, {"connected", false}},
+  };
+  EXPECT_EQ(pads, expected);
 }
 
 TEST_F(VirtualPadTest, TheDpadMovesTheMenuFocusAndAPressesIt) {

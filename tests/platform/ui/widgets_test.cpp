@@ -201,6 +201,29 @@ TEST_F(WidgetsTest, BestFitPicksTheLargestSizeThatFitsAfterTheLayoutPass) {
   EXPECT_GT(text->ChosenFontSize(), chosen);
 }
 
+// The large text setting: sizes grow at the next layout, best fit still keeps to its box.
+TEST_F(WidgetsTest, TheTextSizeScaleGrowsTextsAtOnceWithinTheirBoxes) {
+  Object* fixed = Widget("Fixed", canvas, {0.5f, 0.5f}, {0, 100}, {800, 200});
+  auto* plain = fixed->AddComponent<Text>();
+  plain->SetText("PLAY");
+  plain->SetFontSize(20);
+  Object* fitted = Widget("Fitted", canvas, {0.5f, 0.5f}, {0, -100}, {120, 40});
+  auto* fit = fitted->AddComponent<Text>();
+  fit->SetText("A LONG BUTTON LABEL");
+  fit->SetBestFit(true);
+  fit->SetMaxSize(30);
+  engine.Tick(kFrame);
+  const int fit_normal = fit->ChosenFontSize();
+  EXPECT_EQ(plain->ChosenFontSize(), 20);
+  Text::SetSizeScale(1.25f);
+  engine.Tick(kFrame);
+  EXPECT_EQ(plain->ChosenFontSize(), 25);
+  EXPECT_EQ(fit->ChosenFontSize(), fit_normal);  // it already filled its box
+  Text::SetSizeScale(1.0f);
+  engine.Tick(kFrame);
+  EXPECT_EQ(plain->ChosenFontSize(), 20);
+}
+
 // A scrolling window: a masked view whose "Content" is a long text with a button on
 // it. What lies outside the window is neither drawn there nor clickable, the content
 // is as tall as its text, and scrolling stays between the top and the text's end.
