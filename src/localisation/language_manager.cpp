@@ -70,6 +70,12 @@ std::string LanguageManager::Text(TypeLanguage type, std::string_view key, std::
   return table ? table->Get(key, def) : std::string(def);
 }
 
+std::string LanguageManager::TextLoading(TypeLanguage type, std::string_view key, std::string_view def) {
+  LanguageManager* manager = Get();
+  if (manager && !manager->Table(type)) manager->Load(type);
+  return Text(type, key, def);
+}
+
 void LanguageManager::FillText(TypeLanguage type, std::string_view key, ::zr::Text* text) {
   if (!text) return;
   const std::string value = Text(type, key, "");

@@ -68,6 +68,9 @@ class LanguageManager : public Singleton<LanguageManager> {
 
   // A text of a section, or `def` when the section or the key is missing.
   static std::string Text(TypeLanguage type, std::string_view key, std::string_view def);
+  // The same, loading the section first when it was never loaded (LEVEL excepted), as
+  // a panel does when it is created in a scene that loaded no tables yet.
+  static std::string TextLoading(TypeLanguage type, std::string_view key, std::string_view def);
 
   // Puts the section's text for `key` on `text` when the section is loaded and the
   // text is not empty; the widget keeps its own text otherwise.

@@ -5,9 +5,11 @@
 
 #include "foundations/constants.hpp"
 #include "foundations/weapon_item.hpp"
+#include "localisation/language_manager.hpp"
 #include "panel_test_support.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/data/saved_state.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "player/buff.hpp"
@@ -85,8 +87,10 @@ TEST_F(PanelsTest, PauseButtonsRaiseTheirEventOnceEvenWhenTappedDuringTheSlide) 
   EXPECT_TRUE(help->GetObject()->Find("ImageFade")->ActiveSelf());
   EXPECT_FALSE(pause->isActivePanel());
   EXPECT_EQ(Time::TimeScale(), 0.0f);
-  EXPECT_EQ(TextAt(help, "ImageFade/Text"),
-            std::string(PanelControlInfo::kDefaultHelp) + "\n\n" + PanelControlInfo::kControllerHelp);
+  // The help panel loaded the level-interface table itself.
+  using T = LanguageManager::TypeLanguage;
+  EXPECT_EQ(TextAt(help, "ImageFade/Text"), LanguageManager::Text(T::LEVEL_UI, "26", "<no table>") + "\n\n" +
+                                                LanguageManager::Text(T::LEVEL_UI, "200", "<no table>"));
   Click(help, "ImageFade/ButtonBack");
   Seconds(1.2f);
   EXPECT_FALSE(help->GetObject()->Find("ImageFade")->ActiveSelf());
@@ -310,6 +314,30 @@ TEST_F(PanelsTest, WeaponDialogNamesTheWeaponAndRoundsItsDamage) {
   Seconds(0.6f);
   EXPECT_EQ(Time::TimeScale(), 1.0f);
   EXPECT_FALSE(dialog->isActivePanel());
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+// A panel made in a scene that loaded no tables yet reads the level-interface table in
+// the player's language itself, and the offers it writes into the confirmation are in
+// that language too, the number where the language puts it.
+TEST_F(PanelsTest, PanelsReadTheirTextsInThePlayersLanguageWithoutALevelAroundThem) {
+  SavedState::SetString("Languages", "Turkish");
+  Adverts();
+  auto* over = AddPanel<PanelGameOver>("PanelGameOver");
+  auto* safe = AddPanel<PanelSafeMoney>("PanelSafeMoney");
+  auto* watch_ad = AddPanel<PanelWatchAd>("PanelWatchAd");
+  Seconds(0.1f);
+  EXPECT_EQ(TextAt(over, "ImageFade/TextMenu"), "MENÜ");
+  EXPECT_EQ(TextAt(over, "ImageFade/ButtonContinue/Text (TMP)"), "DEVAM");
+  EXPECT_EQ(watch_ad->TextInfo(), "Oynamaya devam etmek için reklam izle.");
+  safe->Show(150, nullptr);
+  Click(safe, "Panel/ButtonAD");
+  EXPECT_EQ(watch_ad->TextInfo(), "Reklam izle, 150 altın kazan.");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ ZR_REGISTER_CLASS(TextBrifing);
 void TextBrifing::OnCreate() {
   m_text.Reset(GetObject()->GetComponent<Text>());
   if (Text* text = m_text.Get()) {
-    text->SetText(LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL_UI, "5", kDefaultText));
+    text->SetText(LanguageManager::TextLoading(LanguageManager::TypeLanguage::LEVEL_UI, "5", kDefaultText));
     text->SetEnabled(false);
   }
 }

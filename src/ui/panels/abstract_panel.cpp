@@ -141,7 +141,7 @@ AbstractPanel::Callback AbstractPanel::ThenNormalSpeed(Callback callback) {
 }
 
 std::string AbstractPanel::LevelUiText(std::string_view key, std::string_view def) {
-  return LanguageManager::Text(LanguageManager::TypeLanguage::LEVEL_UI, key, def);
+  return LanguageManager::TextLoading(LanguageManager::TypeLanguage::LEVEL_UI, key, def);
 }
 
 float AbstractPanel::FrameTime() const { return Time::UnscaledDeltaTime(); }

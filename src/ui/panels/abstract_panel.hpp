@@ -71,7 +71,8 @@ class AbstractPanel : public Component {
   void GroupShow();
   void GroupHide(Callback closing);
   void SwitchDimOn();
-  // A text of the level-interface table, `def` when it is missing.
+  // A text of the level-interface table (loaded first if no scene loaded it yet), `def`
+  // when it is missing.
   static std::string LevelUiText(std::string_view key, std::string_view def);
   // The closing steps of panels that slow or stop the game: `callback`, then normal speed.
   static Callback ThenNormalSpeed(Callback callback);
