@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundations/item_type.hpp"
+#include "platform/core/log.hpp"
 #include "platform/data/saved_state.hpp"
 
 namespace zr {
@@ -55,7 +56,14 @@ void SavedGame::SetConsentAnswered() { SavedState::SetInt(Constants::RESULT_GDPR
 int SavedGame::ConsentSdkResult() { return SavedState::GetInt(Constants::RESULT_GDPR_SDK, 0); }
 void SavedGame::SetConsentSdkResult(int result) { SavedState::SetInt(Constants::RESULT_GDPR_SDK, result); }
 
-int SavedGame::ProgressLevel() { return SavedState::GetInt(Constants::PROGRESSLEVEL, kDefaultProgress); }
+int SavedGame::ProgressLevel() {
+  const int stored = SavedState::GetInt(Constants::PROGRESSLEVEL, kDefaultProgress);
+  // Level 1 is always open: a progress below it would leave the menu without a level.
+  if (stored >= kDefaultProgress) return stored;
+  Log::Warning(std::string("Saved state key \"") + Constants::PROGRESSLEVEL + "\" holds " + std::to_string(stored) +
+               ", below the first level: read as " + std::to_string(kDefaultProgress));
+  return kDefaultProgress;
+}
 void SavedGame::SetProgressLevel(int level) { SavedState::SetInt(Constants::PROGRESSLEVEL, level); }
 
 int SavedGame::ProgressMulti() { return SavedState::GetInt(Constants::PROGRESSMULTI, kDefaultProgress); }
