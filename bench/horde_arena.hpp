@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "enemies/ai/ai_zombie.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "platform/core/engine.hpp"
@@ -35,6 +34,7 @@
 #include "platform/render/render_module.hpp"
 #include "player/player_stat.hpp"
 #include "raw_arena.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zed Rush needs, only those that are missing.
+# Installs the Debian packages Zed Rush needs, only those that are missing; packages
+# named on the command line are wanted too (CI's packaging tools).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  "$@"
 )
 
 missing=()

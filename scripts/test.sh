@@ -13,7 +13,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-cmake -S . -B "$build" "${flags[@]}" >/dev/null
+# More CMake options from the caller, such as CI's -DZR_WARNINGS_AS_ERRORS=ON.
+read -ra extra <<<"${ZR_CMAKE_FLAGS:-}"
+cmake -S . -B "$build" "${flags[@]}" "${extra[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"

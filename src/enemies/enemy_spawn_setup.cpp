@@ -1,9 +1,9 @@
 #include "enemies/enemy_spawn_setup.hpp"
 
 #include "enemies/ai/ai_zombie.hpp"
-#include "enemies/enemy_stat.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/object.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/progress/target_level.hpp"
 
 namespace zr {
 

@@ -1,10 +1,10 @@
 #include "enemies/half_lives_run.hpp"
 
 #include "enemies/attack_run_switch.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 

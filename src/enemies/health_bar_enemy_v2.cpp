@@ -1,11 +1,11 @@
 #include "enemies/health_bar_enemy_v2.hpp"
 
-#include "enemies/enemy_stat.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/math_utils.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 

@@ -4,7 +4,6 @@
 
 #include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
-#include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
@@ -12,6 +11,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "shared/loot/manager_money.hpp"
 
 namespace zr {
 

@@ -5,7 +5,6 @@
 
 #include "audio/sound_manager.hpp"
 #include "foundations/game_events.hpp"
-#include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
@@ -14,6 +13,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "services/custom_analytics.hpp"
+#include "shared/loot/manager_money.hpp"
 
 namespace zr {
 

@@ -1,7 +1,7 @@
 #include "player/money_buff.hpp"
 
-#include "level/manager_money.hpp"
 #include "platform/data/fields.hpp"
+#include "shared/loot/manager_money.hpp"
 
 namespace zr {
 

@@ -14,7 +14,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "player/arm_kick.hpp"
 #include "player/player_stat.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 namespace zr {
 

@@ -15,7 +15,7 @@
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/physics/box_collider2d.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 namespace zr {
 namespace {

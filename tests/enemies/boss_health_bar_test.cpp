@@ -2,9 +2,9 @@
 // the body when hurt a little and shrinks with the health left.
 #include <gtest/gtest.h>
 
-#include "enemies/enemy_stat.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

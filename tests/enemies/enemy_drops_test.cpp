@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "enemies/enemy_stat.hpp"
 #include "foundations/take_damage.hpp"
-#include "level/bonus_throw.hpp"
 #include "level/money_bonus.hpp"
 #include "platform/data/simple_pool.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/loot/bonus_throw.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

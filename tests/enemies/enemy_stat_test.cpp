@@ -6,17 +6,17 @@
 
 #include "../support/game_test_helpers.hpp"
 #include "enemies/attack_run_switch.hpp"
-#include "enemies/decal_bloods.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "enemies/half_lives_run.hpp"
 #include "enemies/health_bar_enemy_v2.hpp"
 #include "foundations/take_damage.hpp"
-#include "level/money_throw.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/effects/decal_bloods.hpp"
+#include "shared/loot/money_throw.hpp"
 
 namespace zr {
 namespace {

@@ -12,7 +12,6 @@
 #include "../support/game_test_helpers.hpp"
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/ai/ai_zombie_random_behaviour.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/common_functions.hpp"
 #include "foundations/damage_box.hpp"
 #include "foundations/game_events.hpp"
@@ -24,6 +23,7 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "weapons/projectiles/abstract_bullet.hpp"
 #include "zombie_world.hpp"
 

@@ -6,15 +6,15 @@
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/create_zombies_immediately.hpp"
 #include "enemies/enemy_creator.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "enemies/trap_horde_zombies.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/class_registry.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/physics/box_collider2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/progress/target_level.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

@@ -9,13 +9,13 @@
 #include "enemies/ai/ai_shoot_attack_player.hpp"
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/ai/ai_zombie_random_behaviour.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "player/player_stat.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "zombie_world.hpp"
 
 namespace zr {

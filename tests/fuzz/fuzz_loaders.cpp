@@ -155,8 +155,7 @@ int Feed(Loader loader, std::string_view bytes) {
       InputSettings::FromProject();
       AdvertSettings::FromProject();
       FontCache::DefaultFontFile();
-      for (const char* page : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK,
-                               GameLinks::PRIVACY_POLICY}) {
+      for (const char* page : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK}) {
         GameLinks::Address(page);
       }
       fs::remove(fs::path(Scratch()) / "ProjectSettings.json");

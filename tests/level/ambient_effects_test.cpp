@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "../support/game_test_helpers.hpp"
-#include "level/blink_point_light.hpp"
 #include "level/effects/attach_objects_to_particles.hpp"
 #include "level/effects/disable_particle.hpp"
 #include "level/effects/light_flicker_effect.hpp"
@@ -15,6 +14,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
+#include "shared/effects/blink_point_light.hpp"
 
 namespace zr {
 namespace {

@@ -4,11 +4,11 @@
 #include "foundations/game_events.hpp"
 #include "level/goals/boss_kill.hpp"
 #include "level/goals/target_kill_all_enemy.hpp"
-#include "level/target_level.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "player/player_stat.hpp"
+#include "shared/progress/target_level.hpp"
 
 namespace zr {
 namespace {

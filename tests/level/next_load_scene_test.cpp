@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/next_load_scene.hpp"
 #include "platform/core/engine.hpp"
+#include "shared/progress/next_load_scene.hpp"
 
 namespace zr {
 namespace {

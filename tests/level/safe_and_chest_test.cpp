@@ -8,7 +8,6 @@
 #include "level/check_take_weapons.hpp"
 #include "level/chests_monolog_weapon_is_hide.hpp"
 #include "level/chests_weapon.hpp"
-#include "level/manager_money.hpp"
 #include "level/safe_with_money.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/saved_state.hpp"
@@ -16,6 +15,7 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
+#include "shared/loot/manager_money.hpp"
 
 namespace zr {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "../ui/menu_scene_support.hpp"
 #include "foundations/saved_game.hpp"
-#include "level/next_load_scene.hpp"
 #include "level/story/comics_scene.hpp"
 #include "level/story/logo_script.hpp"
 #include "localisation/language_manager.hpp"
 #include "localisation/utf8_text.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/data/saved_state.hpp"
+#include "shared/progress/next_load_scene.hpp"
 
 namespace zr {
 namespace {

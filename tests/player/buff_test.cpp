@@ -5,7 +5,6 @@
 
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
-#include "level/manager_money.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/data/resources.hpp"
 #include "player/buff.hpp"
@@ -13,6 +12,7 @@
 #include "player/buff_manager.hpp"
 #include "player/player_stat.hpp"
 #include "player_test_support.hpp"
+#include "shared/loot/manager_money.hpp"
 
 namespace zr {
 namespace {

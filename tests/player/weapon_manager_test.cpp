@@ -18,7 +18,7 @@
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
 #include "player_test_support.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 namespace zr {
 namespace {

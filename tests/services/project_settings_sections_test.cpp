@@ -99,7 +99,7 @@ TEST_F(ProjectSettingsSectionsTest, AWrongShapeIsAnErrorAtItsPathAndTheDefaultHo
                 GameLinks::Address(GameLinks::VK) == "https://vk.com/zedrushgame";
        }},
       {"/links", kMissing, "/links: missing section; the defaults hold",
-       [] { return GameLinks::Address(GameLinks::PRIVACY_POLICY).empty(); }},
+       [] { return GameLinks::Address(GameLinks::STORE_PAGE).empty(); }},
       {"/ui/font",
        {"Fonts/DejaVuSans"},
        "/ui/font: expected a string",

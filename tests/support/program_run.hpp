@@ -67,9 +67,10 @@ class ScratchDir {
 };
 
 // Runs `program` with these arguments (no shell), its error output written to
-// `error_file`, and answers its exit code (-1 when it could not run or did not exit).
+// `error_file` (and its output to `output_file`, if named), and answers its exit code
+// (-1 when it could not run or did not exit).
 inline int RunProgram(const std::string& program, std::vector<std::string> args,
-                      const std::string& error_file = "/dev/null") {
+                      const std::string& error_file = "/dev/null", const std::string& output_file = "") {
   args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -77,6 +78,9 @@ inline int RunProgram(const std::string& program, std::vector<std::string> args,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!output_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

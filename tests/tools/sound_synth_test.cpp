@@ -153,7 +153,7 @@ TEST_F(SoundSynthTest, RefusesMalformedRecipesNamingTheFileAndThePlace) {
 // loads as the game loads it, and sits at the common loudness.
 TEST(GameSounds, EveryNamedClipIsBuiltAndEvenlyLoud) {
   const std::vector<std::string> sounds = {
-      "step3",          "expl",           "puli (1)",       "roar_2",      "MonsterStep",    "shot_smg",
+      "step3",          "expl",           "puli_1",         "roar_2",      "MonsterStep",    "shot_smg",
       "shot_pistol",    "shot_spark",     "shot_shotgun",   "shot_rifle",  "shot_sniper",    "shot_laser_1",
       "shot_laser_2",   "shot_laser_3",   "shot_rocket",    "shot_cannon", "shot_acid",      "shot_fan",
       "shot_enemy",     "shot_drone",     "shot_turret",    "hit_wall",    "hit_body",       "hit_spark",

@@ -12,7 +12,7 @@
 #include "platform/core/time.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/resources.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 #include "weapons/guns/gun.hpp"
 #include "weapons/projectiles/bullet.hpp"
 

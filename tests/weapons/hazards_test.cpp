@@ -9,8 +9,6 @@
 #include "../enemies/zombie_world.hpp"
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/ai/ai_zombie_random_behaviour.hpp"
-#include "enemies/enemy_stat.hpp"
-#include "enemies/path/way_point.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
@@ -18,6 +16,8 @@
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
+#include "shared/path/way_point.hpp"
 #include "weapons/hazards/barrel_explosion.hpp"
 #include "weapons/hazards/do_not_shoot.hpp"
 #include "weapons/hazards/mine.hpp"
@@ -235,7 +235,9 @@ TEST_F(SawTracks, EachWaypointKindSteersTheSaw) {
     points[2]->SetStateWayPoint(c.last);
     SawMove* saw = Saw({-0.5f, 0});
     std::vector<int> route = Route(saw, points, 13.0);
-    if (c.last == Kind::END_ROAD) EXPECT_EQ(route.size(), c.route.size()) << c.what;
+    if (c.last == Kind::END_ROAD) {
+      EXPECT_EQ(route.size(), c.route.size()) << c.what;
+    }
     route.resize(std::min(route.size(), c.route.size()));
     EXPECT_EQ(route, c.route) << c.what;
     if (c.last == Kind::END_ROAD) {

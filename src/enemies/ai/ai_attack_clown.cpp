@@ -1,12 +1,12 @@
 #include "enemies/ai/ai_attack_clown.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "weapons/hazards/hazard_blast.hpp"
 
 namespace zr {

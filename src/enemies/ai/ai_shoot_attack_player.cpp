@@ -12,7 +12,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 namespace zr {
 

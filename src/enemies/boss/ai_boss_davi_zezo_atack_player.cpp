@@ -1,11 +1,11 @@
 #include "enemies/boss/ai_boss_davi_zezo_atack_player.hpp"
 
 #include "enemies/boss/boss_davi_zezo.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "foundations/saved_game.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 

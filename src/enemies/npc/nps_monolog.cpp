@@ -1,9 +1,9 @@
 #include "enemies/npc/nps_monolog.hpp"
 
-#include "level/texts/simple_monolog.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "shared/texts/simple_monolog.hpp"
 
 namespace zr {
 

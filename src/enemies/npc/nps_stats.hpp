@@ -1,9 +1,9 @@
 #pragma once
 
-#include "enemies/fighter_stats.hpp"
 #include "platform/core/multicast_event.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/data/class_info.hpp"
+#include "shared/combat/fighter_stats.hpp"
 
 namespace zr {
 

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "enemies/ai/ai_shoot_attack_player.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "enemies/npc/nps_stats.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "platform/core/log.hpp"
@@ -15,7 +14,8 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/player_stat.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "weapons/super/enemy_sight.hpp"
 #include "weapons/super/super_weapon.hpp"
 

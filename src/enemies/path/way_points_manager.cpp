@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "enemies/path/way_point.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
+#include "shared/path/way_point.hpp"
 
 namespace zr {
 

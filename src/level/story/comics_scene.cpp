@@ -1,7 +1,6 @@
 #include "level/story/comics_scene.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "level/next_load_scene.hpp"
 #include "level/story/frame_comics.hpp"
 #include "localisation/utf8_text.hpp"
 #include "platform/core/engine.hpp"
@@ -9,6 +8,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "shared/progress/next_load_scene.hpp"
 #include "ui/menu/scene_part.hpp"
 #include "ui/panels/fade_image.hpp"
 #include "ui/panels/scene_fade.hpp"
@@ -30,6 +30,7 @@ void ComicsScene::OnCreate() {
   m_frame_2.Reset(ScenePart<FrameComics>(root, "Canvas/PanelComics/Frame_2", Class().name));
   m_text.Reset(ScenePart<Text>(root, "Canvas/TextMessage", Class().name));
   m_button_next.Reset(ScenePart<Button>(root, "Canvas/ButtonNext", Class().name));
+  if (m_button_next) m_button_next->SetFocusPrimary(true);
 
   if (LanguageManager* manager = LanguageManager::Get()) manager->Load(Section());
   m_list_text.clear();

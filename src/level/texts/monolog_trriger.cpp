@@ -1,6 +1,5 @@
 #include "level/texts/monolog_trriger.hpp"
 
-#include "level/texts/simple_monolog.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
@@ -8,6 +7,7 @@
 #include "platform/data/simple_pool.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/collision2d.hpp"
+#include "shared/texts/simple_monolog.hpp"
 
 namespace zr {
 

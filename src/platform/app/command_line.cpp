@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "platform/app/input_timeline.hpp"
+#include "platform/core/application.hpp"
 #include "platform/render/window_placement.hpp"
 
 namespace zr {
@@ -110,14 +111,18 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
   CLI::App app{"Zed Rush: a 2D action shooter. Without flags it opens the window on the \"Logo\" scene."};
   app.add_flag("--headless", c.headless, "No window and no sound device; a simulated clock of 1/60 s per frame");
   auto* scene = app.add_option("--scene", c.scene, "Start in assets/Scenes/NAME");
-  app.add_option("--scene-file", c.scene_file, "Start in the scene file PATH")
-      ->excludes(scene)
-      ->check(PathOf(PathKind::ReadableFile));
+  auto* scene_file = app.add_option("--scene-file", c.scene_file, "Start in the scene file PATH")
+                         ->excludes(scene)
+                         ->check(PathOf(PathKind::ReadableFile));
   auto* seconds =
       app.add_option("--seconds", c.seconds, "Stop after S seconds of real (unscaled) time")->check(kSeconds);
   app.add_option("--frames", c.frames, "Stop after N frames")->excludes(seconds)->check(kFrames);
   app.add_option("--seed", c.seed, "Seed of the game's random generator (replays a run exactly)");
+  app.footer("Saves, the log and window.json live in ~/.local/share/zedrush unless --data-dir names a folder.");
+  app.set_version_flag("--version", "zedrush " + Application::Version());
   app.add_option("--data-dir", c.data_dir, "Where the saved state and the log live")->check(PathOf(PathKind::Folder));
+  app.add_option("--assets", c.assets_dir, "A data folder searched before the game's own")
+      ->check(PathOf(PathKind::Folder));
   app.add_option("--pref", c.prefs, "KEY=VALUE written to the saved state before the first scene (repeatable)");
   auto* desktop = app.add_flag("--desktop", c.desktop, "Keyboard and mouse controls");
   app.add_flag("--touch", c.touch, "Touch sticks and on-screen buttons")->excludes(desktop);
@@ -128,6 +133,9 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
       ->check(PathOf(PathKind::OutputFile));
   app.add_option("--until-event", c.until_event, "Stop after the frame in which this bus event was broadcast");
   app.add_option("--screenshot", c.screenshot_file, "Write a PNG of the window after the last frame")
+      ->check(PathOf(PathKind::OutputFile));
+  app.add_option("--frame-log", c.frame_log_file,
+                 "Write one JSON line per frame to FILE: frame number, main-thread CPU and wall time")
       ->check(PathOf(PathKind::OutputFile));
   app.add_flag("--autoplay", c.autoplay, "The built-in player plays the run");
   app.add_option("--autoplay-players", c.autoplay_players, "Players the built-in player drives: 1 or 2")
@@ -143,6 +151,12 @@ CommandLine CommandLine::Parse(int argc, char** argv, std::optional<int>& exit_c
          },
          "Window size WIDTHxHEIGHT for this run (headless: the size of the screenshot)")
       ->type_name("WxH");
+  app.add_option("--check-level", c.check_level,
+                 "Load the level NAME (or the scene file PATH) headless, report what a player cannot reach, "
+                 "enter or read, and exit 0 when clean, 1 with the list")
+      ->excludes(scene)
+      ->excludes(scene_file)
+      ->type_name("NAME|PATH");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -17,6 +17,9 @@ namespace zr {
 //   {"t":2,"click":"Canvas/PanelPause/ButtonPlay"}
 //   {"t":2.5,"touch":{"id":0,"phase":"began","x":100,"y":500}}
 //   {"t":3,"mouse":{"x":640,"y":360,"button":0,"down":true}}
+//   {"t":3.5,"pad":{"id":0,"button":"a","down":true}}     controller buttons and axes,
+//   {"t":3.6,"pad":{"id":0,"axis":"leftx","value":0.8}}   by SDL's names
+//   {"t":4,"pad":{"id":1,"connected":false}}
 // Times run from 0 to kMaxTime seconds, positions within a million pixels of the
 // origin, ids and buttons are ints.
 class InputTimeline : public EngineModule {

@@ -23,7 +23,7 @@ AudioBackend& AudioSystem::Backend() {
   if (!m_backend) {
     if (!Application::IsHeadless()) m_backend = OpenAlBackend::OpenDevice(m_budget);
     if (!m_backend) {
-      if (!Application::IsHeadless()) Log::Warning("Audio: playing without sound");
+      if (!Application::IsHeadless()) Log::Warning("Audio: no sound device, the game plays without sound");
       m_backend = std::make_unique<NullAudioBackend>();
     }
   }

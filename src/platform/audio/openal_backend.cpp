@@ -1,8 +1,11 @@
 #include "platform/audio/openal_backend.hpp"
 
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/log.hpp"
@@ -13,6 +16,28 @@ namespace {
 // OpenAL has no pitch of 0 or below; past a few octaves the mixer clips it anyway.
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
+
+// ALSA's error reports while OpenAL looks for a device ("cannot find card '0'") are
+// dropped.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Keeps the backends' probing out of the terminal and the log: without a sound device
+// the player sees the game's own warning only. Someone who sets ALSOFT_LOGLEVEL to look
+// into the sound gets every report of OpenAL and ALSA. ALSA is the library OpenAL loads
+// itself, so the handler set here is the one it uses (and the library stays loaded).
+void QuietBackendProbing() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+    if (auto set_handler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+      set_handler(&IgnoreAlsaError);
+    }
+  }
+}
 
 }  // namespace
 
@@ -31,9 +56,10 @@ OpenAlBackend::~OpenAlBackend() {
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(int max_voices) {
+  QuietBackendProbing();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    Log::Warning("Audio: no sound device could be opened");
+    Log::Debug("Audio: OpenAL opened no sound device");
     return nullptr;
   }
   std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(device, false));
@@ -45,6 +71,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(int max_voices) {
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sample_rate, int max_voices) {
+  QuietBackendProbing();
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     Log::Warning("Audio: OpenAL has no loopback devices");
     return nullptr;

@@ -23,7 +23,7 @@ namespace zr {
 //              "gamepad": {"player": 1, "axis": "leftx", "invert": false},
 //              "sensitivity": 3, "gravity": 3, "dead": 0.2}],
 //    "buttons": [{"name": "Fire1", "keys": ["LeftControl"], "mouse": [0]}],
-//    "gamepad_keys": [{"player": 1, "button": "a", "key": "LeftControl"}]}
+//    "gamepad_keys": [{"player": 1, "button": "righttrigger", "key": "LeftControl"}]}
 //
 // "two_players" replaces the key lists while two players share the keyboard, so the
 // arrows leave player one's axes for player two's.

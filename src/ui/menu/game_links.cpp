@@ -11,7 +11,6 @@ void GameLinks::Addresses::Describe(Fields<Addresses>& f) {
   f(DEVELOPER_PAGE, &Addresses::developer_page);
   f(TWITTER, &Addresses::twitter);
   f(VK, &Addresses::vk);
-  f(PRIVACY_POLICY, &Addresses::privacy_policy);
 }
 
 std::string GameLinks::Address(std::string_view name) {
@@ -20,7 +19,6 @@ std::string GameLinks::Address(std::string_view name) {
   if (name == DEVELOPER_PAGE) return links.developer_page;
   if (name == TWITTER) return links.twitter;
   if (name == VK) return links.vk;
-  if (name == PRIVACY_POLICY) return links.privacy_policy;
   return "";
 }
 

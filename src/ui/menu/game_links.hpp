@@ -15,7 +15,6 @@ class GameLinks {
   static constexpr const char* DEVELOPER_PAGE = "developer_page";
   static constexpr const char* TWITTER = "twitter";
   static constexpr const char* VK = "vk";
-  static constexpr const char* PRIVACY_POLICY = "privacy_policy";
 
   // The "links" section, one address a page.
   struct Addresses {
@@ -23,7 +22,6 @@ class GameLinks {
     std::string developer_page;
     std::string twitter;
     std::string vk;
-    std::string privacy_policy;
     static void Describe(Fields<Addresses>& f);
   };
 

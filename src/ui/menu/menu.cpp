@@ -4,7 +4,6 @@
 
 #include "audio/sound_manager.hpp"
 #include "foundations/saved_game.hpp"
-#include "level/next_load_scene.hpp"
 #include "localisation/language_game.hpp"
 #include "localisation/language_manager.hpp"
 #include "platform/core/engine.hpp"
@@ -14,6 +13,7 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/services/platform_services.hpp"
 #include "services/app_analytics.hpp"
+#include "shared/progress/next_load_scene.hpp"
 #include "ui/menu/control_scheme_setting.hpp"
 #include "ui/menu/panel_credit.hpp"
 #include "ui/menu/panel_go_vornel_games.hpp"
@@ -146,7 +146,7 @@ void menu::OnStart() {
   if (!m_music.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlayMusic(m_music, true);
   }
-  if (SavedGame::ConsentSdkResult() == 0 && SpeaksWithoutConsentForm(PlatformServices::DeviceLanguage())) {
+  if (SavedGame::ConsentResult() == 0 && SpeaksWithoutConsentForm(PlatformServices::DeviceLanguage())) {
     Log::Info("No ES");
   }
   // The player's control scheme, or the machine's own.

@@ -2,9 +2,9 @@
 
 #include "audio/sound_manager.hpp"
 
-#include "level/blink_point_light.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/simple_pool.hpp"
+#include "shared/effects/blink_point_light.hpp"
 #include "weapons/projectiles/abstract_bullet.hpp"
 
 namespace zr {

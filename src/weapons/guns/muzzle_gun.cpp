@@ -1,8 +1,8 @@
 #include "weapons/guns/muzzle_gun.hpp"
 
-#include "level/blink_point_light.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
+#include "shared/effects/blink_point_light.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
 namespace zr {

@@ -4,7 +4,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 namespace zr {
 

@@ -1,9 +1,9 @@
 #include "weapons/guns/simple_gun.hpp"
 
 #include "foundations/damage_box.hpp"
-#include "level/blink_point_light.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
+#include "shared/effects/blink_point_light.hpp"
 #include "weapons/guns/gun_volley.hpp"
 
 namespace zr {

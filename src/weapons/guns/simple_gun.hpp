@@ -6,7 +6,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
-#include "weapons/guns/gun_fire_rate.hpp"
+#include "shared/combat/gun_fire_rate.hpp"
 
 namespace zr {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "weapons/guns/abstract_gun.hpp"
+#include "shared/combat/abstract_gun.hpp"
 
 namespace zr {
 

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "enemies/path/way_point.hpp"
 #include "foundations/get_layer_mask.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
@@ -10,6 +9,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
+#include "shared/path/way_point.hpp"
 
 namespace zr {
 

@@ -1,11 +1,11 @@
 #include "weapons/super/drone_saw.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "enemies/enemy_stat.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
+#include "shared/combat/enemy_stat.hpp"
 #include "weapons/super/ai_drone_saw_move.hpp"
 #include "weapons/super/enemy_sight.hpp"
 #include "weapons/super/super_weapon.hpp"

@@ -40,7 +40,7 @@ class SuperSaw : public SuperProjectile {
   void SpawnAtSaw(const Object* effect) const;
 
   bool m_only_triggers = true;
-  std::string m_sound_explosion = "puli (1)";
+  std::string m_sound_explosion = "puli_1";
   std::string m_sound_body_shoot;
   Ref<Object> m_anim_explosion;
   Ref<Object> m_anim_explosion_2;

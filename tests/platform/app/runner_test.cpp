@@ -242,8 +242,12 @@ TEST(PrefAssignmentTest, NumbersAreIntsWhenTheyFitElseFloats) {
     const auto p = PrefAssignment::Parse(c.text, error);
     ASSERT_TRUE(p) << c.text << ": " << error;
     EXPECT_EQ(p->type, c.type) << c.text;
-    if (c.type == Type::Int) EXPECT_EQ(p->int_value, c.value) << c.text;
-    if (c.type == Type::Float) EXPECT_FLOAT_EQ(p->float_value, static_cast<float>(c.value)) << c.text;
+    if (c.type == Type::Int) {
+      EXPECT_EQ(p->int_value, c.value) << c.text;
+    }
+    if (c.type == Type::Float) {
+      EXPECT_FLOAT_EQ(p->float_value, static_cast<float>(c.value)) << c.text;
+    }
   }
   std::string error;
   EXPECT_FALSE(PrefAssignment::Parse("k=1e39", error));
@@ -359,6 +363,45 @@ TEST_F(RunnerTest, TheWindowOpensAsThePlayerLeftItAndScriptedRunsLeaveThatAlone)
   ASSERT_EQ(PlayUntilTerminated({"--screenshot", Path("broken.png")}, data), 0);
   EXPECT_EQ(PngWidth(Path("broken.png"), height), 1280);
   EXPECT_NE(ReadTextFile((data / "zedrush.log").string())->find("Window settings"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+// One line per frame, numbered from the first scene's load (0) to the last frame, in
+// a headless run and in a window (SDL's display-less driver).
+TEST_F(RunnerTest, TheFrameLogHasALineForTheLoadAndEveryFrame) {
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "window" : "headless");
+    std::vector<std::string> args = Base(0.5);
+    args.erase(args.begin());
+    args.push_back("--frame-log");
+    args.push_back(Path("frames.jsonl"));
+    if (windowed) {
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+      args.insert(args.begin(), "--headless");
+    }
+    const int code = RunZedrush(args);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(code, 0);
+    std::ifstream in(Path("frames.jsonl"));
+    std::string line;
+    long long expected = 0;
+    while (std::getline(in, line)) {
+      const auto j = nlohmann::json::parse(line);
+      EXPECT_EQ(j["frame"].get<long long>(), expected++);
+      EXPECT_GE(j["cpu_ms"].get<double>(), 0.0);
+      EXPECT_GE(j["wall_ms"].get<double>(), 0.0);
+    }
+    EXPECT_GE(expected, windowed ? 2 : 31);
+  }
+  EXPECT_EQ(RunZedrush({"--headless", "--frames", "1", "--data-dir", Path("data"), "--frame-log",
+                        Path("no/such/folder/frames.jsonl")}),
+            2);
 }
 
 }  // namespace
