@@ -218,8 +218,15 @@ autoplay_level() {
 d = json.load(open(sys.argv[1]))
 print(round(d["game_time"], 1), int(any(e["name"] == "NextLevel" for e in d["events"])))' "$run/dump.json" \
                          2>/dev/null || echo "0 0")
+    local memory_verdict
+    # As below: a short run is still filling the sanitizer's quarantine.
+    if awk -v g="$game" 'BEGIN {exit !(g < 600)}'; then
+      memory_verdict="not judged: $game s of play is too short"
+    else
+      memory_verdict=$(judge "$run/rss.txt")
+    fi
     echo "run $runs seed $run_seed: exit $rc, game time $game s, won $won, $found sanitizer reports," \
-         "memory $(judge "$run/rss.txt")" >> "$dir/runs.txt"
+         "memory $memory_verdict" >> "$dir/runs.txt"
     runs=$((runs + 1))
     wins=$((wins + won))
     reports=$((reports + found))
