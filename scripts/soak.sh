@@ -5,6 +5,13 @@
 #
 #   bash scripts/soak.sh [GAME_SECONDS per scene, default 600] [SEED, default 1]
 #
+# Or lets the built-in player play every level, alone and as two, for MINUTES of real
+# time per level and player count (a won or timed-out run starts again from the next
+# seed), at most JOBS runs at a time, and prints a table of runs, wins, sanitizer
+# reports and memory over time:
+#
+#   bash scripts/soak.sh --autoplay [--minutes 10] [--players "1 2"] [--jobs 4] [--seed 1] [--levels "level_1 ..."]
+#
 # Resident memory is sampled every second of real time. A scene fails on a sanitizer
 # report, an exit code other than 0, or memory that keeps growing (the last quarter of
 # the samples more than 15 % and 16 MB above the second quarter). ASan's allocation
@@ -12,14 +19,37 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:-600}
-seed=${2:-1}
-# ZR_SOAK_BUILD: another sanitizer build folder to use as it stands (build/fuzz is one).
+autoplay=0
+levels_list=""
+minutes=10
+players_list="1 2"
+jobs_max=4
+seed=1
+if [ "${1:-}" = --autoplay ]; then
+  autoplay=1
+  shift
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --minutes) minutes=$2; shift 2 ;;
+      --players) players_list=$2; shift 2 ;;
+      --jobs) jobs_max=$2; shift 2 ;;
+      --seed) seed=$2; shift 2 ;;
+      --levels) levels_list=$2; shift 2 ;;
+      *) echo "soak.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+  done
+else
+  seconds=${1:-600}
+  seed=${2:-1}
+fi
+# ZR_SOAK_BUILD: another sanitizer build folder (build/fuzz is one), or a folder holding a
+# copy of a sanitizer build's zedrush.
 build=${ZR_SOAK_BUILD:-build/asan}
 if [ -z "${ZR_SOAK_BUILD:-}" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_SANITIZE=ON -DZR_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" -j"${ZR_BUILD_JOBS:-6}" --target zedrush
+# A folder that is no build (a copy of the binary, kept apart from rebuilds) is used as it is.
+if [ -f "$build/CMakeCache.txt" ]; then cmake --build "$build" -j"${ZR_BUILD_JOBS:-6}" --target zedrush; fi
 
 out=$build/soak
 mkdir -p "$out"
@@ -149,6 +179,104 @@ judge() {
              "last-quarter peak %.0f MB, peak %.0f MB", grow, n, rss[1] / 1024, rss[int((n + 1) / 2)] / 1024,
              rss[n] / 1024, a / 1024, b / 1024, peak / 1024 }' "$1"
 }
+
+# Sanitizer reports in a run's error output.
+reports_in() { grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$1" 2>/dev/null || true; }
+
+# The built-in player on level $1 with $2 players for the real time asked for, run after
+# run (seed $3, then the next): one line of figures in $out/autoplay/$1-$2P/summary.
+autoplay_level() {
+  local scene=$1 players=$2 run_seed=$3 dir=$out/autoplay/$1-$2P
+  local deadline=$(( $(date +%s) + minutes * 60 )) runs=0 wins=0 reports=0 bad_exits=0 game_total=0
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    local run=$dir/run_$runs rc=0 pid start left
+    mkdir -p "$run/data"
+    left=$(( deadline - $(date +%s) ))
+    # UBSan halts on its first report, as ASan does, so every report ends its run.
+    ASAN_OPTIONS=malloc_context_size=0:detect_leaks=1:halt_on_error=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      nice "$build/zedrush" --headless --scene "$scene" --autoplay --autoplay-players "$players" \
+      --seed "$run_seed" --seconds 1200 --pref "progress_level=${scene#level_}" --data-dir "$run/data" \
+      --dump "$run/dump.json" --log-level error > "$run/stdout.log" 2> "$run/stderr.log" &
+    pid=$!
+    start=$(date +%s)
+    : > "$run/rss.txt"
+    while kill -0 "$pid" 2>/dev/null; do
+      # Out of time: ended the way a player's signal ends it (the game stores and quits).
+      [ "$(( $(date +%s) - start ))" -gt "$left" ] && kill -TERM "$pid" 2>/dev/null
+      local rss
+      rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+      [ -n "$rss" ] && echo "$(( $(date +%s) - start )) $rss" >> "$run/rss.txt"
+      sleep "$sample"
+    done
+    wait "$pid" || rc=$?
+    local found won game
+    found=$(reports_in "$run/stderr.log")
+    read -r game won < <(python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+print(round(d["game_time"], 1), int(any(e["name"] == "NextLevel" for e in d["events"])))' "$run/dump.json" \
+                         2>/dev/null || echo "0 0")
+    local memory_verdict
+    # As below: a short run is still filling the sanitizer's quarantine.
+    if awk -v g="$game" 'BEGIN {exit !(g < 600)}'; then
+      memory_verdict="not judged: $game s of play is too short"
+    else
+      memory_verdict=$(judge "$run/rss.txt")
+    fi
+    echo "run $runs seed $run_seed: exit $rc, game time $game s, won $won, $found sanitizer reports," \
+         "memory $memory_verdict" >> "$dir/runs.txt"
+    runs=$((runs + 1))
+    wins=$((wins + won))
+    reports=$((reports + found))
+    [ "$rc" -eq 0 ] || bad_exits=$((bad_exits + 1))
+    game_total=$(awk -v t="$game_total" -v g="$game" 'BEGIN {print t + g}')
+    run_seed=$((run_seed + 1))
+  done
+  # Memory over time: the peak of every run, and for the longest run the peak of its
+  # second quarter of samples against that of its last quarter (growth shows there).
+  local memory longest
+  longest=$(wc -l "$dir"/run_*/rss.txt 2>/dev/null | grep -v ' total$' | sort -n | tail -1 | awk '{print $2}')
+  memory=$(cat "$dir"/run_*/rss.txt 2>/dev/null | awk '$2 > peak {peak = $2} END {printf "peak %.0f", peak / 1024}')
+  if [ -n "$longest" ]; then
+    memory="$memory; longest run $(awk '{rss[NR] = $2} END {n = NR; q = int(n / 4); a = 0; b = 0
+        for (i = q + 1; i <= 2 * q; i++) if (rss[i] > a) a = rss[i]
+        for (i = n - q + 1; i <= n; i++) if (rss[i] > b) b = rss[i]
+        printf "%d s: %.0f -> %.0f", $1, a / 1024, b / 1024}' "$longest")"
+  fi
+  printf '%-9s %2sP %5s %5s %8s %8s %6s  %s\n' "$scene" "$players" "$runs" "$wins" "$game_total" "$reports" \
+    "$bad_exits" "$memory" > "$dir/summary"
+}
+
+if [ "$autoplay" = 1 ]; then
+  levels=()
+  if [ -n "$levels_list" ]; then
+    read -r -a levels <<< "$levels_list"
+  else
+    for f in $(ls assets/Scenes/level_*.json | sort -V); do levels+=("$(basename "$f" .json)"); done
+  fi
+  echo "soak.sh: the built-in player, ${minutes} min per level and player count, at most $jobs_max at a time"
+  for scene in "${levels[@]}"; do
+    for players in $players_list; do
+      while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do sleep 5; done
+      autoplay_level "$scene" "$players" "$seed" &
+    done
+  done
+  wait
+  printf '%-9s %3s %5s %5s %8s %8s %6s  %s\n' level pl runs won game_s reports exit!=0 \
+    "RSS MB (peak; longest run: second-quarter peak -> last-quarter peak)"
+  status=0
+  for scene in "${levels[@]}"; do
+    for players in $players_list; do
+      line=$(cat "$out/autoplay/$scene-${players}P/summary")
+      echo "$line"
+      read -r _ _ _ _ _ reports bad _ <<< "$line"
+      if [ "$reports" != 0 ] || [ "$bad" != 0 ]; then status=1; fi
+    done
+  done
+  exit $status
+fi
 
 status=0
 for scene in "${scenes[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "foundations/item_type.hpp"
 #include "platform/core/application.hpp"
+#include "platform/core/log.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/ui/text.hpp"
 
@@ -75,7 +76,14 @@ int SavedGame::ConsentResult() { return SavedState::GetInt(Constants::RESULT_GDP
 int SavedGame::ConsentSdkResult() { return SavedState::GetInt(Constants::RESULT_GDPR_SDK, 0); }
 void SavedGame::SetConsentSdkResult(int result) { SavedState::SetInt(Constants::RESULT_GDPR_SDK, result); }
 
-int SavedGame::ProgressLevel() { return SavedState::GetInt(Constants::PROGRESSLEVEL, kDefaultProgress); }
+int SavedGame::ProgressLevel() {
+  const int stored = SavedState::GetInt(Constants::PROGRESSLEVEL, kDefaultProgress);
+  // Level 1 is always open: a progress below it would leave the menu without a level.
+  if (stored >= kDefaultProgress) return stored;
+  Log::Warning(std::string("Saved state key \"") + Constants::PROGRESSLEVEL + "\" holds " + std::to_string(stored) +
+               ", below the first level: read as " + std::to_string(kDefaultProgress));
+  return kDefaultProgress;
+}
 void SavedGame::SetProgressLevel(int level) { SavedState::SetInt(Constants::PROGRESSLEVEL, level); }
 
 int SavedGame::ProgressMulti() { return SavedState::GetInt(Constants::PROGRESSMULTI, kDefaultProgress); }

@@ -8,6 +8,8 @@
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/instantiate.hpp"
+#include "platform/data/json_file.hpp"
+#include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_stat.hpp"
@@ -28,8 +30,18 @@ void PlayerCreators::OnCreate() {
 
   m_body_item = LoadCharacter();
   if (!m_body_item) return;
-  const Object* prefab =
-      m_player_type == TypePlayer::PLAYERONE ? m_body_item->GetBodyPrefab() : m_body_item->GetBodyPrefab_2();
+  const Object* prefab = BodyPrefab(*m_body_item);
+  // A character whose body did not load would leave the level without a player: the
+  // default character's body stands in, as its item does for a name that names none.
+  if (!prefab && m_body_item->Name() != SavedGame::kDefaultCharacter) {
+    Log::Error("Character \"" + m_body_item->Name() + "\" has no body for this player slot (template " +
+               AuthoredBodyTemplate(*m_body_item) + " did not load); playing " + SavedGame::kDefaultCharacter +
+               " instead");
+    m_character_selected = SavedGame::kDefaultCharacter;
+    m_body_item = BodyItem::LoadByName(m_character_selected);
+    if (!m_body_item) return;
+    prefab = BodyPrefab(*m_body_item);
+  }
   if (!prefab) {
     Log::Error("Character \"" + m_body_item->Name() + "\" has no body for this player slot");
     return;
@@ -54,6 +66,21 @@ BodyItem* PlayerCreators::LoadCharacter() {
                " instead");
   m_character_selected = SavedGame::kDefaultCharacter;
   return BodyItem::LoadByName(m_character_selected);
+}
+
+const Object* PlayerCreators::BodyPrefab(const BodyItem& item) const {
+  return m_player_type == TypePlayer::PLAYERONE ? item.GetBodyPrefab() : item.GetBodyPrefab_2();
+}
+
+std::string PlayerCreators::AuthoredBodyTemplate(const BodyItem& item) const {
+  const char* field = m_player_type == TypePlayer::PLAYERONE ? "m_body_prefab" : "m_body_prefab_2";
+  const auto file = Resources::FindFile(item.ResourcePath(), {".json"});
+  const auto j = file ? ReadJsonFile(*file) : std::nullopt;
+  const nlohmann::json* reference = j && j->is_object() && j->contains(field) ? &(*j)[field] : nullptr;
+  if (reference && reference->is_object() && reference->contains("template") && (*reference)["template"].is_string()) {
+    return "\"" + (*reference)["template"].get<std::string>() + "\"";
+  }
+  return std::string("(none named in ") + field + ")";
 }
 
 void PlayerCreators::LoadUpgradeLevels() {

@@ -31,6 +31,10 @@ class PlayerCreators : public Component {
  private:
   // The item of the selected character, falling back to the default character.
   BodyItem* LoadCharacter();
+  // The body of this player's slot, none when its template did not load.
+  const Object* BodyPrefab(const BodyItem& item) const;
+  // The body template the item's file names for this slot, quoted, for an error line.
+  std::string AuthoredBodyTemplate(const BodyItem& item) const;
   void LoadUpgradeLevels();
   void ApplyStats();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -147,6 +148,35 @@ TEST_F(AutoplayRun, PlaysTheWholeGameFromTheLogoToTheCongratulation) {
   EXPECT_EQ(saved.value("MONEY", 0), std::stoi(game[4]) - std::stoi(game[5]));
   // No scripted click ever missed its button.
   EXPECT_EQ(log.find("Click on"), std::string::npos);
+}
+
+// A whole level to the program's exit, alone and as two, with nothing else asked of the
+// run: without a dump the built-in player is made before the bus, the order in which
+// its teardown once reached the bus after it was gone. Under the sanitizers any report
+// halts the run, so the exit code and the error output tell.
+TEST_F(AutoplayRun, PlaysALevelToTheExitWithoutASanitizerReport) {
+  const std::string level = std::string(ZR_FIXTURE_DIR) + "/Scenes/level_4.json";
+  const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+  const std::string ubsan = std::getenv("UBSAN_OPTIONS") ? std::getenv("UBSAN_OPTIONS") : "";
+  ::setenv("ASAN_OPTIONS", (asan + ":halt_on_error=1:detect_leaks=1").c_str(), 1);
+  ::setenv("UBSAN_OPTIONS", (ubsan + ":halt_on_error=1:print_stacktrace=1").c_str(), 1);
+  for (const char* players : {"1", "2"}) {
+    SCOPED_TRACE(std::string("players ") + players);
+    const std::string errors = (dir / (std::string("stderr_") + players + ".txt")).string();
+    const int code = RunProgram(
+        ZR_BINARY,
+        {"--headless", "--autoplay", "--autoplay-players", players, "--seed", "5", "--seconds", "60", "--scene-file",
+         level, "--pref", "progress_level=4", "--data-dir", (dir / players).string(), "--log-level", "error"},
+        errors);
+    const std::string said = ReadTextFile(errors).value_or("");
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_EQ(said.find("Sanitizer"), std::string::npos) << said;
+    EXPECT_EQ(said.find("runtime error:"), std::string::npos) << said;
+    const std::string log = ReadTextFile((dir / players / "zedrush.log").string()).value_or("");
+    EXPECT_NE(log.find("autoplay: level_4 won"), std::string::npos);
+  }
+  ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
+  ::setenv("UBSAN_OPTIONS", ubsan.c_str(), 1);
 }
 
 TEST_F(AutoplayRun, RejectsADriverCountOtherThanOneOrTwo) {

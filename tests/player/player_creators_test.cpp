@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "../support/program_run.hpp"
+#include "../support/resource_root_first.hpp"
 #include "foundations/body_item.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/log.hpp"
@@ -75,6 +79,38 @@ TEST_F(PlayerCreatorsTest, ASavedNameWithoutACharacterFallsBackToTheDefaultAndKe
     EXPECT_EQ(creator->GetBodyItem()->Name(), "VUZAV") << saved;
     EXPECT_TRUE(log.Contains("playing VUZAV instead")) << saved;
     EXPECT_EQ(SavedState::GetString(Constants::CHARACTER_SELECTED), saved);
+  }
+}
+
+// A character whose body template is gone plays the default character's body, in
+// either slot, and the error names the template.
+TEST_F(PlayerCreatorsTest, ACharacterWithoutItsBodyPlaysTheDefaultBody) {
+  ScratchDir dir("zr_body");
+  std::filesystem::create_directories(dir / "Items/Body");
+  dir.Write("Items/Body/HOLLOW.json", R"({"class": "BodyItem", "m_name": "HOLLOW", "m_is_buy": false,
+      "m_body_prefab": {"template": "Prefabs/Bodies/HOLLOW"}, "m_body_prefab_2": {"template": "Prefabs/Bodies/HOLLOW_2"},
+      "m_health": 10, "m_armor": 1, "m_speed": 3000, "m_charge": 100})");
+  const ResourceRootFirst first(dir.Path().string());
+  struct Slot {
+    const char* creator;
+    const char* key;
+    const char* template_name;
+  };
+  for (const Slot& slot : {Slot{"Creator", Constants::CHARACTER_SELECTED, "\"Prefabs/Bodies/HOLLOW\""},
+                           Slot{"Creator_2", Constants::CHARACTER_SELECTED_2, "\"Prefabs/Bodies/HOLLOW_2\""}}) {
+    PlayerWorld fresh;
+    Constants::IS_TWO_PLAYER = true;
+    SavedState::SetString(slot.key, "HOLLOW");
+    LogCapture log;
+    PlayerCreators* creator = fresh.Spawn(slot.creator)->GetComponent<PlayerCreators>();
+    ASSERT_NE(creator->GetPlayer(), nullptr) << slot.creator;
+    EXPECT_EQ(creator->GetBodyItem()->Name(), "VUZAV");
+    EXPECT_FLOAT_EQ(creator->GetPlayer()->GetComponent<PlayerStat>()->GetStat(StatType::SPEED)->BaseValue(), 3500);
+    EXPECT_TRUE(log.Contains(std::string("Character \"HOLLOW\" has no body for this player slot (template ") +
+                             slot.template_name + " did not load); playing VUZAV instead"))
+        << slot.creator;
+    // The choice stays saved, for the shop to put right.
+    EXPECT_EQ(SavedState::GetString(slot.key), "HOLLOW");
   }
 }
 

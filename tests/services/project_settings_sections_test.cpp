@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../support/program_run.hpp"
+#include "../support/resource_root_first.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/json_file.hpp"
 #include "platform/data/project_settings.hpp"
-#include "platform/data/resources.hpp"
 #include "platform/input/input_settings.hpp"
 #include "platform/render/font_cache.hpp"
 #include "services/advert_settings.hpp"
@@ -23,16 +24,9 @@ namespace {
 // others.
 class ProjectSettingsSectionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_roots = Resources::Roots();
-    Resources::ClearRoots();
-    Resources::AddRoot(m_dir.Path().string());
-    for (const std::string& root : m_roots) Resources::AddRoot(root);
-    m_shipped = ReadJsonFile(std::string(ZR_ASSET_DIR) + "/ProjectSettings.json").value();
-  }
+  void SetUp() override { m_shipped = ReadJsonFile(std::string(ZR_ASSET_DIR) + "/ProjectSettings.json").value(); }
   void TearDown() override {
-    Resources::ClearRoots();
-    for (const std::string& root : m_roots) Resources::AddRoot(root);
+    m_first.reset();
     ProjectSettings::Load();
   }
 
@@ -51,7 +45,7 @@ class ProjectSettingsSectionsTest : public ::testing::Test {
   }
 
   ScratchDir m_dir{"zr_settings"};
-  std::vector<std::string> m_roots;
+  std::optional<ResourceRootFirst> m_first{m_dir.Path().string()};
   nlohmann::json m_shipped;
 };
 

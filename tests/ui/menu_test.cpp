@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "audio/sound_manager.hpp"
 #include "foundations/constants.hpp"
@@ -72,32 +76,62 @@ TEST_F(MenuTest, AFreshSaveGetsTheDefaultSlotsOfBothPlayersAndLaterRunsKeepTheir
   EXPECT_FALSE(SavedState::HasKey("pl_2ammo_smg"));
 }
 
+// A progress that is no level (below 1, or not a whole number) shows level 1 and says
+// what it read.
 TEST_F(MenuTest, LevelButtonsShowExactlyTheLevelsTheProgressReached) {
   struct Case {
-    int progress;  // 0: never saved
+    std::optional<SavedStateStore::Value> progress;  // none: never saved
     int open;
+    const char* warning;  // none: nothing to say
   };
-  for (const Case& c : {Case{0, 1}, Case{4, 4}, Case{25, 10}}) {
+  const std::vector<Case> cases = {
+      {std::nullopt, 1, nullptr},
+      {4, 4, nullptr},
+      {25, 10, nullptr},
+      {0, 1, "\"progress_level\" holds 0, below the first level: read as 1"},
+      {-5, 1, "\"progress_level\" holds -5, below the first level: read as 1"},
+      {std::string("3"), 1, "\"progress_level\" holds the string \"3\", read as int: using the default"},
+      {4.0f, 1, "\"progress_level\" holds the float 4.0, read as int: using the default"},
+  };
+  for (const Case& c : cases) {
     Engine engine;
     engine.SetSceneBuilder([](const std::string& name, Scene& scene) {
       const auto file = Resources::FindFile("Scenes/" + name, {".json"});
       return file && ObjectBuilder::LoadScene(*file, scene);
     });
-    if (c.progress) SavedGame::SetProgressLevel(c.progress);
+    if (c.progress) {
+      std::visit(
+          [](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>) SavedState::SetInt(Constants::PROGRESSLEVEL, v);
+            if constexpr (std::is_same_v<V, float>) SavedState::SetFloat(Constants::PROGRESSLEVEL, v);
+            if constexpr (std::is_same_v<V, std::string>) SavedState::SetString(Constants::PROGRESSLEVEL, v);
+          },
+          *c.progress);
+    }
+    LogCapture log;
     ASSERT_TRUE(engine.LoadSceneNow("menu"));
     Object* world = engine.ActiveScene().Find(kCanvas + "PanelSelectLevel/World_1");
     ASSERT_NE(world, nullptr);
     world->SetActive(true);
     world->GetComponent<PanelWorld>()->ShowPanel(nullptr);
+    world->GetComponent<PanelWorld>()->ShowPanel(nullptr);
+    const std::string progress =
+        c.progress ? std::visit([](const auto& v) { return nlohmann::json(v).dump(); }, *c.progress) : "none";
     for (int n = 1; n <= 10; ++n) {
       Object* o = world->Find("PanelLevelButtons/Level_" + std::to_string(n));
       ASSERT_NE(o, nullptr);
       const bool open = n <= c.open;
       // Every level shows; the locked ones carry their lock and cannot be pressed.
-      EXPECT_TRUE(o->ActiveSelf()) << "progress " << c.progress << " level " << n;
-      EXPECT_EQ(o->GetComponent<Button>()->Interactable(), open) << "progress " << c.progress << " level " << n;
+      EXPECT_TRUE(o->ActiveSelf()) << "progress " << progress << " level " << n;
+      EXPECT_EQ(o->GetComponent<Button>()->Interactable(), open) << "progress " << progress << " level " << n;
       ASSERT_NE(o->Find("Lock"), nullptr) << n;
-      EXPECT_EQ(o->Find("Lock")->ActiveSelf(), !open) << "progress " << c.progress << " level " << n;
+      EXPECT_EQ(o->Find("Lock")->ActiveSelf(), !open) << "progress " << progress << " level " << n;
+    }
+    if (c.warning) {
+      EXPECT_GE(log.Count(c.warning), 1) << progress;
+    } else {
+      EXPECT_EQ(log.Count("progress_level"), 0) << progress;
     }
   }
   EXPECT_EQ(PanelWorld::LevelOfName("Level_10"), 10);

@@ -107,7 +107,9 @@ bool StateDump::Write(const std::string& file) const {
     Log::Error("Cannot write the dump to " + file);
     return false;
   }
-  out << Build().dump(2) << '\n';
+  // Text the game holds may carry bytes that are not UTF-8 (a log line quoting a bad
+  // file): they are written as U+FFFD, so the dump stays valid JSON.
+  out << Build().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   return static_cast<bool>(out);
 }
 

@@ -25,6 +25,16 @@ const char* TypeName(const SavedStateStore::Value& v) {
   }
 }
 
+// A stored value as the file writes it ("3" quoted, 4.0 as 4.0), cut short when long.
+std::string ValueText(const SavedStateStore::Value& v) {
+  constexpr std::size_t kShown = 80;
+  std::string text = std::visit(
+      [](const auto& x) { return nlohmann::json(x).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); },
+      v);
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  return text;
+}
+
 template <class T>
 constexpr const char* WantedName() {
   if constexpr (std::is_same_v<T, int>) return "int";
@@ -138,8 +148,8 @@ const T* SavedStateStore::Typed(std::string_view key) const {
   auto it = m_values.find(key);
   if (it == m_values.end()) return nullptr;
   if (const T* v = std::get_if<T>(&it->second)) return v;
-  Log::Warning("Saved state key \"" + std::string(key) + "\" holds a " + TypeName(it->second) + ", read as " +
-               WantedName<T>() + ": using the default");
+  Log::Warning("Saved state key \"" + std::string(key) + "\" holds the " + TypeName(it->second) + " " +
+               ValueText(it->second) + ", read as " + WantedName<T>() + ": using the default");
   return nullptr;
 }
 

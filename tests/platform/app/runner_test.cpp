@@ -235,6 +235,23 @@ TEST_F(RunnerTest, BadPathsAndEndlessNumbersExitWithTwoAndSayWhy) {
   EXPECT_FALSE(fs::exists(Path("nope")));
 }
 
+// A saved state with a key that is not UTF-8 is kept aside with a log line quoting its
+// bytes: the dump still comes out, valid JSON, the bytes replaced.
+TEST_F(RunnerTest, TheDumpIsValidJsonWhenALogLineHoldsBytesThatAreNotUtf8) {
+  fs::create_directories(Path("data"));
+  std::ofstream(Path("data/saved_state.json")) << "{\"MONEY\": 5, \"k\xff\xfe\": 1}";
+  auto args = Base(0.1);
+  EXPECT_EQ(RunZedrush(args), 0);
+  const nlohmann::json dump = Dump();
+  ASSERT_TRUE(dump.is_object());
+  bool quoted = false;
+  for (const auto& line : dump["log"]) {
+    const std::string text = line["text"].get<std::string>();
+    if (text.find("is unreadable") != std::string::npos) quoted = text.find("\xEF\xBF\xBD") != std::string::npos;
+  }
+  EXPECT_TRUE(quoted) << dump["log"].dump(1);
+}
+
 TEST_F(RunnerTest, EveryDumpedObjectHasItsOwnId) {
   ASSERT_EQ(RunZedrush(Base(1.0)), 0);
   const nlohmann::json dump = Dump();

@@ -52,7 +52,7 @@ TEST_F(SavedStateTest, AValueOfTheWrongTypeReadsAsAbsentAndIsLogged) {
   LogCapture log;
   EXPECT_EQ(store.GetInt("MONEY", 3), 3);
   EXPECT_FLOAT_EQ(store.GetFloat("MONEY", 0.5f), 0.5f);
-  EXPECT_EQ(log.Count("Saved state key \"MONEY\" holds a string"), 2);
+  EXPECT_EQ(log.Count("Saved state key \"MONEY\" holds the string \"lots\", read as "), 2);
 }
 
 TEST_F(SavedStateTest, AnUnreadableFileIsKeptAsideAndTheGameStartsWithDefaults) {
