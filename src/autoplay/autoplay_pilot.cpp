@@ -1,68 +1,92 @@
 #include "autoplay/autoplay_pilot.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "foundations/constants.hpp"
-#include "foundations/contact_damage.hpp"
 #include "foundations/game_events.hpp"
-#include "foundations/get_layer_mask.hpp"
-#include "level/chests_weapon.hpp"
+#include "foundations/saved_game.hpp"
 #include "level/flow/level_manager.hpp"
-#include "level/money_bonus.hpp"
-#include "level/safe_with_money.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input_module.hpp"
 #include "platform/nav/navigation.hpp"
-#include "platform/physics/physics2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
-#include "player/buff_effect.hpp"
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
+#include "services/local_advert_screen.hpp"
 #include "shared/loot/manager_money.hpp"
+#include "shared/progress/level_number.hpp"
 #include "shared/progress/target_level.hpp"
-#include "weapons/hazards/mine.hpp"
 
 namespace zr {
 namespace {
 
-// Panels that wait for an answer, each with the button a player presses: the
-// mission's play button, continue after game over by watching the advert (or the
-// plain continue and restart when no advert is offered), the safe's advert, the
-// chest's take button.
-constexpr const char* kPanelButtons[] = {
-    "Level/Canvas/PanelBoost/Panel/ButtonPlay",
+using TypePlayer = Constants::TypePlayer;
+
+// The buttons of a level's panels, in the order they are answered: the advert a
+// continue asks for before the continue itself, the mission's play button, continue
+// after game over by the advert (or the plain continue and restart when no advert is
+// offered), the safe's advert, the chest's take button, and the panels a player closes.
+// The respawn panels of a two-player game are answered while the other player plays on.
+struct PanelButton {
+  const char* path;
+  bool stops_play;
+};
+constexpr PanelButton kPanelButtons[] = {
+    {"Level/Canvas/PanelWatchAd/Panel/ButtonAd", true},
+    {"Level/Canvas/PanelBoost/Panel/ButtonPlay", true},
+    {"Level/Canvas/PanelGameOver/ImageFade/ButtonADRestartGame", true},
+    {"Level/Canvas/PanelGameOver/ImageFade/ButtonContinue", true},
+    {"Level/Canvas/PanelGameOver/ImageFade/ButtonRestartGame", true},
+    {"Level/Canvas/PanelSafeMoney/Panel/ButtonAD", true},
+    {"Level/Canvas/PanelSafeMoney/Panel/ButtonExit", true},
+    {"Level/Canvas/PanelWeaponTakeOk/Panel/ButtonPlay", true},
+    {"Level/Canvas/PanelPause/Panel/ButtonPlay", true},
+    {"Level/Canvas/PanelRateUs/ImageFade/ButtonBack", true},
+    {"Level/Canvas/PanelControlInfo/ImageFade/ButtonBack", true},
+    {"Level/Canvas/PanelWatchAd/Panel/ButtonBack", true},
+    {"Level/Canvas/PanelRespawnPlayerOne/Panel/ButtonRespawn", false},
+    {"Level/Canvas/PanelRespawnPlayerOne/Panel/ButtonAdLife", false},
+    {"Level/Canvas/PanelRespawnPlayerTwo/Panel/ButtonRespawn", false},
+    {"Level/Canvas/PanelRespawnPlayerTwo/Panel/ButtonAdLife", false},
+};
+constexpr const char* kGameOver = "Level/Canvas/PanelGameOver/ImageFade";
+constexpr const char* kGameOverButtons[] = {
     "Level/Canvas/PanelGameOver/ImageFade/ButtonADRestartGame",
     "Level/Canvas/PanelGameOver/ImageFade/ButtonContinue",
     "Level/Canvas/PanelGameOver/ImageFade/ButtonRestartGame",
-    "Level/Canvas/PanelSafeMoney/Panel/ButtonAD",
-    "Level/Canvas/PanelWeaponTakeOk/Panel/ButtonPlay",
 };
+constexpr const char* kAdvert = "LocalAdvert";
+constexpr const char* kAdvertClose = "LocalAdvert/Panel/ButtonClose";
 
-Vector2 Flat(const Object& o) {
-  const Vector3 p = o.GetTransform().Position();
-  return {p.x, p.y};
-}
+// The menu's questions and their answers, in the order they are answered: the consent
+// dialog (no personalised adverts), the player mode, the way from the main menu.
+constexpr const char* kConsent = "Menu/Canvas/PanelGDPR/Panel/ButtonNo";
+constexpr const char* kPlayerMode[] = {"Menu/Canvas/PanelSelectPlayerMode/Panel/ButtonPlayer_1",
+                                       "Menu/Canvas/PanelSelectPlayerMode/Panel/ButtonPlayer_2"};
+constexpr const char* kLevelPanel = "Menu/Canvas/PanelSelectLevel";
+constexpr const char* kPlay = "Menu/Canvas/PanelMainMenu/Panel/ButtonSelectLevel";
 
-// Whether nothing that stops a bullet or a walk (walls, props on the default
-// layer) stands between the two points.
-bool InSight(Vector2 from, Vector2 to) {
-  const Vector2 d = to - from;
-  const float distance = d.Magnitude();
-  if (distance < 1e-3f) return true;
-  const int walls = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetDefault());
-  for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, d / distance, distance, walls)) {
-    if (!hit.is_trigger) return false;
+std::string PathOf(const Object& o) { return o.Parent() ? PathOf(*o.Parent()) + "/" + o.Name() : o.Name(); }
+
+// The digits of a level button's name, as its level number (0 when there are none).
+int NumberIn(const std::string& name) {
+  int number = 0;
+  for (char c : name) {
+    if (std::isdigit(static_cast<unsigned char>(c))) number = number * 10 + (c - '0');
   }
-  return true;
+  return number;
 }
+
+int PlayerNumber(TypePlayer type) { return type == TypePlayer::PLAYERONE ? 1 : type == TypePlayer::PLAYERTWO ? 2 : 0; }
 
 // An --autoplay run gets its pilot before the first scene, ahead of the input
 // modules, so what it presses is sampled in the same frame.
@@ -74,127 +98,224 @@ const bool kPilotHooked = Application::AddStartupHook([] {
 
 AutoplayPilot::AutoplayPilot() : m_players(std::clamp(Application::AutoplayPlayers(), 1, 2)) {
   Log::Info("autoplay: playing for " + std::to_string(m_players) + " player(s)");
+  Listen();
 }
 
-AutoplayPilot::~AutoplayPilot() {
-  Messenger::RemoveListener(GameEvents::KILL.name, this);
-  Messenger::RemoveListener(GameEvents::SUPER_WEAPON_FULL.name, this);
-}
-
-void AutoplayPilot::OnSceneLoaded() {
-  m_drivers = {};
-  m_coins_out_of_reach.clear();
-  m_level = Engine::Current().ActiveScene().Name();
-  Messenger::RemoveListener(GameEvents::KILL.name, this);
-  Messenger::RemoveListener(GameEvents::SUPER_WEAPON_FULL.name, this);
-  Messenger::AddListener(GameEvents::KILL.name, this, std::function<void(int)>([this](int n) { m_kills += n; }));
+void AutoplayPilot::Listen() {
+  Messenger::AddListener(GameEvents::KILL.name, this, std::function<void(int)>([this](int n) {
+                           if (m_in_level) m_level.kills += n;
+                         }));
+  Messenger::AddListener(GameEvents::DESTROY_PLAYER.name, this, std::function<void(TypePlayer)>([this](TypePlayer p) {
+                           if (m_in_level && PlayerNumber(p) > 0) ++m_level.deaths;
+                         }));
   Messenger::AddListener(GameEvents::SUPER_WEAPON_FULL.name, this,
                          std::function<void()>([this] { m_super_ready = true; }));
+}
+
+void AutoplayPilot::StopListening() { Messenger::RemoveListenersOf(this); }
+
+void AutoplayPilot::OnSceneLoaded() {
+  Engine& engine = Engine::Current();
+  const std::string scene = engine.ActiveScene().Name();
+  // The bus is emptied between scenes in some runs; listening again is harmless.
+  StopListening();
+  Listen();
+  m_drivers = {};
+  m_coins_out_of_reach.clear();
+  m_clicker.Forget();
+  m_clicker.Pause(AutoplayClicker::kInterval);
+  m_loadout.Reset();
+  m_game_over_up = false;
+  m_game_over_stuck_since = -1.0;
+  // One look for the level controller per scene, kept as a reference.
+  const std::vector<LevelManager*> levels = engine.FindObjectsOfType<LevelManager>();
+  m_level_manager.Reset(levels.empty() ? nullptr : levels.front());
+  const bool is_level = !levels.empty();
+  if (m_first_scene) m_single_level = is_level;
+  m_first_scene = false;
+
+  // A level left before its win (to the menu, or a restart) ends its figures; a
+  // restart of the same level goes on counting.
+  if (m_in_level && !(is_level && scene == m_scene && !m_level_won)) {
+    EndLevel(m_level_won ? "won" : "not won");
+    if (m_single_level) Application::Quit();
+  }
+  m_scene = scene;
+  if (is_level && !m_in_level) {
+    m_in_level = true;
+    m_level_won = false;
+    m_level = {};
+    m_level.name = scene;
+    m_level_number = LevelNumberFromName(scene);
+    m_last_money = -1;
+  }
+  if (is_level) {
+    m_stage = Stage::Level;
+  } else if (scene == "menu") {
+    m_stage = Stage::Menu;
+  } else if (scene.rfind("Comics", 0) == 0) {
+    m_stage = Stage::Comics;
+    m_next_page = Time::RealTime() + kReadTime;
+  } else if (scene == "SelectCharacter") {
+    m_stage = Stage::Loadout;
+  } else if (scene == "Congratulation") {
+    m_stage = Stage::Finished;
+    if (!m_single_level) FinishGame("finished");
+  } else {
+    m_stage = Stage::Wait;
+  }
 }
 
 void AutoplayPilot::OnInput() {
   Engine& engine = Engine::Current();
   if (!engine.FindModule<InputModule>()) return;
-  // Won: hands off, and the run ends a moment later (the next scene may be up by then).
-  const std::vector<LevelManager*> levels = engine.FindObjectsOfType<LevelManager>();
-  if (m_won_at < 0.0 && !levels.empty() && levels.front()->IsNextLevel()) ReportWin();
-  if (m_won_at >= 0.0) {
-    if (Time::RealTime() - m_won_at >= kQuitAfterWin) Application::Quit();
+  switch (m_stage) {
+    case Stage::Wait: return;
+    case Stage::Menu: PlayMenu(); return;
+    case Stage::Comics: PlayComics(); return;
+    case Stage::Loadout:
+      if (!m_single_level) m_loadout.Step();
+      return;
+    case Stage::Level: PlayLevel(); return;
+    case Stage::Finished:
+      if (m_finished_at >= 0.0 && Time::RealTime() - m_finished_at >= kQuitAfterFinish) Application::Quit();
+      return;
+  }
+}
+
+void AutoplayPilot::PlayMenu() {
+  if (m_clicker.Press(kConsent) || m_clicker.Press(kPlayerMode[m_players - 1])) return;
+  // The furthest level open: the highest number among the level buttons shown.
+  if (const Object* panel = Engine::Current().ActiveScene().Find(kLevelPanel)) {
+    const Object* best = nullptr;
+    for (const Object* world : panel->Children()) {
+      const Object* buttons = world->ActiveInHierarchy() ? world->Find("PanelLevelButtons") : nullptr;
+      if (!buttons) continue;
+      for (const Object* button : buttons->Children()) {
+        if (!button->ActiveInHierarchy()) continue;
+        if (!best || NumberIn(button->Name()) > NumberIn(best->Name())) best = button;
+      }
+    }
+    if (best && m_clicker.Press(PathOf(*best))) return;
+  }
+  m_clicker.Press(kPlay);
+}
+
+void AutoplayPilot::PlayComics() {
+  // Every page is read for a moment, then the next one is asked for.
+  if (Time::RealTime() < m_next_page) return;
+  m_clicker.Forget();
+  if (m_clicker.Press(m_scene + "/Canvas/ButtonNext")) m_next_page = Time::RealTime() + kReadTime;
+}
+
+void AutoplayPilot::PlayLevel() {
+  Engine& engine = Engine::Current();
+  InputModule& input = engine.Module<InputModule>();
+  if (const ManagerMoney* money = ManagerMoney::GetManagerMoney()) {
+    if (m_last_money >= 0 && money->Money() > m_last_money) m_level.money += money->Money() - m_last_money;
+    m_last_money = money->Money();
+  }
+  if (!m_level_won) m_level.game_time += Time::DeltaTime();
+  const LevelManager* level = m_level_manager.Get();
+  if (!m_level_won && level && level->IsNextLevel()) {
+    m_level_won = true;
+    Log::Info("autoplay: " + m_level.name + " complete");
+    for (int p = 1; p <= m_players; ++p) input.ClearGamepad(p);
+  }
+  if (m_level_won) {
+    // Hands off; coins still flying in count. A run of this level alone ends once the
+    // win is stored (the progress rose past it); a whole game goes on in the scene the
+    // level loads next, and the level's line is written when it is left.
+    if (m_single_level && SavedGame::ProgressLevel() > m_level_number) {
+      EndLevel("won");
+      Application::Quit();
+    }
     return;
   }
-  if (ClickPanels()) return;
-  for (PlayerStat* stat : engine.FindObjectsOfType<PlayerStat>()) {
-    const int player = stat->GetTypePlayer() == Constants::TypePlayer::PLAYERONE   ? 1
-                       : stat->GetTypePlayer() == Constants::TypePlayer::PLAYERTWO ? 2
-                                                                                   : 0;
-    if (player < 1 || player > m_players) continue;
+  if (AnswerPanels()) {
+    for (int p = 1; p <= m_players; ++p) input.ClearGamepad(p);
+    for (Driver& d : m_drivers) d.firing = false;
+    return;
+  }
+  for (int player = 1; player <= m_players; ++player) {
+    PlayerStat* stat = player == 1 ? PlayerStat::GetPlayerStat_ONE() : PlayerStat::GetPlayerStat_TWO();
     Driver& driver = m_drivers[static_cast<std::size_t>(player - 1)];
-    if (stat->IsDead()) {
-      if (!driver.was_dead) ++m_deaths;
-      driver.was_dead = true;
-      engine.Module<InputModule>().ClearGamepad(player);
+    if (!stat || !stat->GetObject()->ActiveInHierarchy() || stat->IsDead()) {
+      input.ClearGamepad(player);
       driver.firing = false;
       continue;
     }
-    driver.was_dead = false;
     Drive(player, *stat->GetObject(), driver);
   }
 }
 
-bool AutoplayPilot::ClickPanels() {
-  Engine& engine = Engine::Current();
-  const double now = Time::RealTime();
-  bool panel_up = false;
-  for (const char* path : kPanelButtons) {
-    const Object* button = engine.ActiveScene().Find(path);
-    if (!button || !button->ActiveInHierarchy()) continue;
-    panel_up = true;
-    // A button that did not take after a few presses (no advert to show): the next one.
-    if (m_presses[path] >= kPressesPerButton) continue;
-    if (now >= m_next_click) {
-      Log::Info(std::string("autoplay: pressing ") + path);
-      engine.Module<InputModule>().QueueClick(path);
-      ++m_presses[path];
-      m_next_click = now + kClickInterval;
-    }
-    break;
+bool AutoplayPilot::AnswerPanels() {
+  // An advert on screen is watched to its end, then closed; nothing else meanwhile.
+  if (AutoplayClicker::Shown(kAdvert)) {
+    const Object* advert = Engine::Current().PersistentScene().Find(kAdvert);
+    const LocalAdvertScreen* screen = advert ? advert->GetComponent<LocalAdvertScreen>() : nullptr;
+    // Rewarded: the continue it paid for is taken with the plain continue button.
+    if (screen && screen->IsEarned() && m_clicker.Press(kAdvertClose)) m_clicker.Exhaust(kGameOverButtons[0]);
+    return true;
   }
-  if (!panel_up) {
-    m_presses.clear();
-    return false;
+  const bool game_over = AutoplayClicker::Shown(kGameOver);
+  WatchGameOver(game_over);
+  bool stopped = false;
+  bool up = false;
+  bool pressed = false;
+  for (const PanelButton& b : kPanelButtons) {
+    if (!AutoplayClicker::Shown(b.path)) continue;
+    up = true;
+    stopped |= b.stops_play;
+    if (!pressed && !m_clicker.Spent(b.path)) pressed = m_clicker.Press(b.path) || !m_clicker.Ready();
   }
-  // A panel is up: hands off the controls while answering it.
-  for (int p = 1; p <= m_players; ++p) engine.Module<InputModule>().ClearGamepad(p);
-  return true;
+  if (!up) m_clicker.Forget();
+  return stopped;
 }
 
-std::vector<Vector2> AutoplayPilot::Hazards() {
-  std::vector<Vector2> hazards;
-  for (Mine* mine : Engine::Current().FindObjectsOfType<Mine>()) hazards.push_back(Flat(*mine->GetObject()));
-  // Saws and spikes: whatever hurts on contact.
-  for (ContactDamage* harm : Engine::Current().FindObjectsOfType<ContactDamage>()) {
-    hazards.push_back(Flat(*harm->GetObject()));
+void AutoplayPilot::WatchGameOver(bool up) {
+  if (up && !m_game_over_up) ++m_level.game_overs;
+  m_game_over_up = up;
+  bool answerable = false;
+  for (const char* path : kGameOverButtons) answerable |= !m_clicker.Spent(path) && AutoplayClicker::Pressable(path);
+  if (!up || answerable) {
+    m_game_over_stuck_since = -1.0;
+    return;
   }
-  return hazards;
+  if (m_game_over_stuck_since < 0.0) m_game_over_stuck_since = Time::RealTime();
+  if (Time::RealTime() - m_game_over_stuck_since < kGiveUpGameOver) return;
+  // Nothing left to press: the level is lost, and so is the game.
+  EndLevel("lost");
+  if (!m_single_level) FinishGame("not finished");
+  Application::Quit();
 }
 
-AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
-  Engine& engine = Engine::Current();
+AutoplayPlanner::View AutoplayPilot::Look(Vector2 self, const AutoplaySight::Scene& seen) const {
   AutoplayPlanner::View view;
   view.self = self;
-  for (Object* enemy : engine.FindAllWithTag("Enemy")) {
-    if (!enemy->ActiveInHierarchy()) continue;
-    const Vector2 p = Flat(*enemy);
-    // Bullets fly from chest to chest, not along the floor: a bench between the feet
-    // and the gun blocks the shot, not the view.
-    view.enemies.push_back({p, InSight(self + kChest, p + kChest)});
+  for (const AutoplaySight::Enemy& enemy : seen.enemies) {
+    view.enemies.push_back({enemy.feet, enemy.aim.has_value()});
   }
-  // Pickups lying about are worth the same detour as coins.
-  std::vector<Vector2> loot;
-  for (MoneyBonus* coin : engine.FindObjectsOfType<MoneyBonus>()) loot.push_back(Flat(*coin->GetObject()));
-  for (BuffEffect* pickup : engine.FindObjectsOfType<BuffEffect>()) loot.push_back(Flat(*pickup->GetObject()));
   // Loot lying on spikes or by a mine is not worth the bites.
-  const std::vector<Vector2> hazards = Hazards();
-  for (const Vector2& p : loot) {
+  for (const Vector2& p : seen.loot) {
     bool skip = false;
     for (const Vector2& spot : m_coins_out_of_reach) skip |= Vector2::Distance(p, spot) < kOutOfReach;
-    for (const Vector2& h : hazards) skip |= Vector2::Distance(p, h) < AutoplayPlanner::kHazardClearance;
+    for (const Vector2& h : seen.hazards) skip |= Vector2::Distance(p, h) < AutoplayPlanner::kHazardClearance;
     if (!skip) view.coins.push_back({p, true});
   }
-  for (SafeWithMoney* safe : engine.FindObjectsOfType<SafeWithMoney>()) {
-    if (!safe->IsTake()) view.openables.push_back({Flat(*safe->GetObject()), true});
-  }
-  for (ChestsWeapon* chest : engine.FindObjectsOfType<ChestsWeapon>()) {
-    if (!chest->IsTake()) view.openables.push_back({Flat(*chest->GetObject()), true});
+  for (const Vector2& p : seen.openables) {
+    bool skip = false;
+    for (const Vector2& spot : m_coins_out_of_reach) skip |= Vector2::Distance(p, spot) < kOutOfReach;
+    if (!skip) view.openables.push_back({p, true});
   }
   if (TargetLevel* target = TargetLevel::GetTargetLevel()) {
     // The arrow points at the nearest enemy still up in the goal's group (or at the
     // goal itself when it is one object).
     if (Object* goal = target->GetEnemyTransform(); goal && goal->ActiveInHierarchy()) {
-      if (goal->ChildCount() == 0) view.arrow = Flat(*goal);
+      if (goal->ChildCount() == 0) view.arrow = AutoplaySight::Flat(*goal);
       for (const Object* child : goal->Children()) {
         if (!child->ActiveInHierarchy()) continue;
-        const Vector2 p = Flat(*child);
+        const Vector2 p = AutoplaySight::Flat(*child);
         if (!view.arrow || Vector2::Distance(self, p) < Vector2::Distance(self, *view.arrow)) view.arrow = p;
       }
     }
@@ -204,16 +325,22 @@ AutoplayPlanner::View AutoplayPilot::Look(Vector2 self) const {
 
 void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   InputModule& input = Engine::Current().Module<InputModule>();
-  const Vector2 self = Flat(body);
+  const Vector2 self = AutoplaySight::Flat(body);
   const double now = Time::RealTime();
-  const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self));
+  if (now >= driver.next_look) {
+    driver.seen = AutoplaySight::Around(self, kLookRadius);
+    driver.next_look = now + kLookInterval;
+  }
+  const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self, driver.seen));
 
   if (plan.walk && (now >= driver.next_plan || Vector2::Distance(plan.destination, driver.destination) > 1.0f)) {
+    if (Vector2::Distance(plan.destination, driver.destination) > 1.0f) driver.stuck.NewGoal();
     driver.destination = plan.destination;
     driver.corners = Navigation::Current().HasMesh() ? Navigation::Current().FindPath(self, plan.destination)
                                                      : std::vector<Vector2>{};
     // Off the mesh (a trigger in a doorway, a pickup on a table): straight at it.
     if (driver.corners.empty()) driver.corners = {self, plan.destination};
+    AutoplaySight::FitBody(driver.corners);
     driver.next_plan = now + kReplanInterval;
   }
 
@@ -226,36 +353,47 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     }
   }
 
-  Vector2 step = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, Hazards()) : Vector2{};
-
-  // Stuck against something the mesh does not know (a barrier, a car): a sideways
-  // detour, to the other side each time it happens again.
-  if (now < driver.detour_until) {
-    step = driver.detour;
-  } else if (Vector2::Distance(self, driver.last_position) > 0.05f || !plan.walk) {
-    driver.last_position = self;
-    driver.still_since = now;
-  } else if (now - driver.still_since > kStuckTime) {
-    driver.detour_side = -driver.detour_side;
-    driver.detour = (Vector2{-step.y, step.x} * driver.detour_side - step * 0.3f).Normalized();
-    driver.detour_until = now + kDetourTime;
-    driver.still_since = now;
-    step = driver.detour;
-  }
+  const Vector2 walk = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards) : Vector2{};
+  const Vector2 step = driver.stuck.Step(now, self, walk);
+  // A coin or a box that stopped the walk this often is left where it is.
+  const bool loot = plan.goal == AutoplayPlanner::Goal::Coin || plan.goal == AutoplayPlanner::Goal::Open;
+  if (driver.stuck.GiveUp() && loot) m_coins_out_of_reach.push_back(plan.destination);
   input.SetGamepadAxis(player, "leftx", step.x);
   input.SetGamepadAxis(player, "lefty", -step.y);  // the controller's y points down
 
-  if (plan.shoot_at) Aim(player, *plan.shoot_at + kChest);
+  if (plan.shoot_at) {
+    // At the part of the body the sight found open to a shot.
+    Vector2 at = *plan.shoot_at + AutoplaySight::kAimHeights[0];
+    for (const AutoplaySight::Enemy& e : driver.seen.enemies) {
+      if (e.feet == *plan.shoot_at && e.aim) at = *e.aim;
+    }
+    Aim(player, at);
+  }
   Fire(player, plan.shoot_at.has_value(), driver);
   SwitchWhenDry(player, driver);
   input.SetGamepadButton(player, "y", plan.shoot_at && m_super_ready);
   if (plan.shoot_at && m_super_ready) m_super_ready = false;
+  if (plan.goal == AutoplayPlanner::Goal::Fight && plan.shoot_at) CountCrowd(self, driver);
 
   // At a safe or a chest: press "Activate" once.
   const bool at_box = plan.goal == AutoplayPlanner::Goal::Open && Vector2::Distance(self, plan.destination) < 1.5f;
   const bool press = at_box && !m_activate_down;
   input.QueueVirtualButton("Activate", press);
   m_activate_down = press;
+}
+
+void AutoplayPilot::CountCrowd(Vector2 self, const Driver& driver) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const float half_height = camera->OrthographicSize();
+  const float half_width = half_height * camera->Aspect();
+  int on_screen = 0;
+  for (const AutoplaySight::Enemy& e : driver.seen.enemies) {
+    on_screen += std::fabs(e.feet.x - self.x) <= half_width && std::fabs(e.feet.y - self.y) <= half_height;
+  }
+  const double dt = Time::DeltaTime();
+  m_level.fight_time += dt;
+  if (on_screen >= AutoplayTally::kCrowd) m_level.crowded_time += dt;
 }
 
 void AutoplayPilot::Aim(int player, Vector2 at) {
@@ -269,14 +407,14 @@ void AutoplayPilot::Aim(int player, Vector2 at) {
 
 void AutoplayPilot::Fire(int player, bool fire, Driver& driver) {
   if (fire == driver.firing) return;
-  Engine::Current().Module<InputModule>().SetGamepadButton(player, "a", fire);
+  Engine::Current().Module<InputModule>().SetGamepadButton(player, "righttrigger", fire);
   driver.firing = fire;
 }
 
 void AutoplayPilot::SwitchWhenDry(int player, Driver& driver) {
   InputModule& input = Engine::Current().Module<InputModule>();
   if (driver.switch_down) {
-    input.SetGamepadButton(player, "x", false);
+    input.SetGamepadButton(player, "rightshoulder", false);
     driver.switch_down = false;
   }
   const WeaponManager* weapons = player == 1 ? WeaponManager::GetWeaponMG_ONE() : WeaponManager::GetWeaponMG_TWO();
@@ -288,30 +426,33 @@ void AutoplayPilot::SwitchWhenDry(int player, Driver& driver) {
       other = other || (slot != weapons->GetCurrSlot() && weapons->GetWeaponSlot(slot));
     }
     if (other) {
-      input.SetGamepadButton(player, "x", true);
+      input.SetGamepadButton(player, "rightshoulder", true);
       driver.switch_down = true;
     }
   }
   driver.was_dry = dry;
 }
 
-void AutoplayPilot::ReportWin() {
-  m_won_at = Time::RealTime();
-  LogResult("won");
-  for (int p = 1; p <= m_players; ++p) Engine::Current().Module<InputModule>().ClearGamepad(p);
+void AutoplayPilot::EndLevel(const std::string& outcome) {
+  if (!m_in_level) return;
+  m_in_level = false;
+  Log::Info("autoplay: " + AutoplayTally::LevelLine(m_level, outcome));
+  AutoplayTally::Add(m_game, m_level, outcome == "won");
+}
+
+void AutoplayPilot::FinishGame(const std::string& outcome) {
+  if (m_game_done) return;
+  m_game_done = true;
+  m_game.money_spent = m_loadout.Spent();
+  m_game.purchases = m_loadout.Purchases();
+  Log::Info("autoplay: " + AutoplayTally::GameLine(m_game, outcome));
+  m_finished_at = Time::RealTime();
 }
 
 void AutoplayPilot::OnShutdown() {
-  if (m_won_at < 0.0) LogResult("not won");
-}
-
-void AutoplayPilot::LogResult(const std::string& outcome) const {
-  const ManagerMoney* money = ManagerMoney::GetManagerMoney();
-  char game_time[32];
-  std::snprintf(game_time, sizeof game_time, "%.1f", Time::GameTime());
-  Log::Info("autoplay: " + m_level + " " + outcome + ", game time " + game_time + " s, deaths " +
-            std::to_string(m_deaths) + ", kills " + std::to_string(m_kills) + ", money " +
-            std::to_string(money ? money->Money() : 0));
+  EndLevel(m_level_won ? "won" : "not won");
+  if (!m_single_level) FinishGame("not finished");
+  StopListening();
 }
 
 }  // namespace zr

@@ -1,92 +1,121 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay_clicker.hpp"
+#include "autoplay/autoplay_loadout.hpp"
 #include "autoplay/autoplay_planner.hpp"
+#include "autoplay/autoplay_sight.hpp"
+#include "autoplay/autoplay_stuck.hpp"
+#include "autoplay/autoplay_tally.hpp"
 #include "platform/core/engine_module.hpp"
+#include "platform/core/ref.hpp"
 #include "platform/core/vector2.hpp"
 
 namespace zr {
 
+class LevelManager;
 class Object;
 
-// The built-in player (--autoplay): each frame, before input is sampled, it looks
-// at what a player sees and answers with a player's input: the left stick of a
-// controller to walk, the mouse (one player) or the stick (two players) to aim, the
-// fire and weapon buttons, "Activate" at safes and chests, and clicks on the panels
-// that ask something (the mission's play button, continue after game over, the safe's
-// take button). It never touches the game's state. It ends the run a little after
-// the level is won and logs one line with the result.
+// The built-in player (--autoplay): each frame, before input is sampled, it looks at
+// what a player sees and answers with a player's input. In menus it taps buttons: the
+// consent dialog, play, the player mode, the furthest level open; it pages through the
+// comics and shops in the loadout scene (AutoplayLoadout). In a level it walks with a
+// controller's left stick, aims with the mouse (one player) or the stick (two), fires,
+// switches a drained gun, throws the super weapon, presses "Activate" at safes and
+// chests, and answers the panels (the mission's play, game over by the advert, the
+// respawn panels, the safe's advert, the chest's take). It never touches the game's
+// state. Started in a level, it ends the run once the won level has stored its
+// progress; started at the logo, it plays on until the congratulation. It logs one line
+// per level and, for a whole game, one line for the game.
 class AutoplayPilot : public EngineModule {
  public:
   static constexpr double kReplanInterval = 0.25;
-  static constexpr double kClickInterval = 0.5;
-  static constexpr int kPressesPerButton = 3;
-  static constexpr double kQuitAfterWin = 2.0;
-  // Standing still this long on a walk means stuck: pick the next corner by a nudge.
-  static constexpr double kStuckTime = 1.0;
-  static constexpr double kDetourTime = 0.8;
+  // How often it looks round (a player's reaction time), and how far.
+  static constexpr double kLookInterval = 0.1;
+  static constexpr float kLookRadius = 150.0f;
   // A coin still not taken after this long on the way to it (one lying against a tree
   // trunk or a bench, out of reach of the body) is left where it lies: coins this near
   // its spot are no longer looked at.
   static constexpr double kCoinTimeout = 5.0;
   static constexpr float kOutOfReach = 0.5f;
-  // Where on a body the bot aims: the middle of a character two units tall.
-  static constexpr Vector2 kChest{0.0f, 1.0f};
+  // A comics page is read this long before the next.
+  static constexpr double kReadTime = 1.5;
+  // A game over still up this long after every answer was tried is a lost level.
+  static constexpr double kGiveUpGameOver = 10.0;
+  // After the congratulation, the run ends this much later.
+  static constexpr double kQuitAfterFinish = 1.0;
 
   // Drives as many players as the run asked for (--autoplay-players).
   AutoplayPilot();
-  ~AutoplayPilot() override;
 
   void OnInput() override;
   void OnSceneLoaded() override;
   void OnShutdown() override;
 
  private:
+  enum class Stage { Wait, Menu, Comics, Loadout, Level, Finished };
   struct Driver {
-    Vector2 last_position;
-    double still_since = 0.0;
     double next_plan = 0.0;
     std::vector<Vector2> corners;
     Vector2 destination;
     bool firing = false;
-    bool was_dead = false;
     bool was_dry = false;
-    Vector2 detour;
-    double detour_until = 0.0;
-    float detour_side = 1.0f;
+    AutoplayStuck stuck;
     bool switch_down = false;
     Vector2 coin;
     double coin_since = 0.0;
+    double next_look = 0.0;
+    AutoplaySight::Scene seen;
   };
 
-  bool ClickPanels();
+  void PlayMenu();
+  void PlayComics();
+  void PlayLevel();
+  // Presses the answer of a panel that is up; true while one that stops the play is up.
+  bool AnswerPanels();
+  void WatchGameOver(bool up);
   void Drive(int player, Object& body, Driver& driver);
   void Aim(int player, Vector2 at);
   void Fire(int player, bool fire, Driver& driver);
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
-  AutoplayPlanner::View Look(Vector2 self) const;
-  // Where the mines, saws and spikes are now.
-  static std::vector<Vector2> Hazards();
-  void ReportWin();
-  // One log line with the result: "won" or "not won", game time, deaths, kills, money.
-  void LogResult(const std::string& outcome) const;
+  AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen) const;
+  void CountCrowd(Vector2 self, const Driver& driver);
+  void EndLevel(const std::string& outcome);
+  void FinishGame(const std::string& outcome);
+  void Listen();
+  void StopListening();
 
   int m_players;
   std::array<Driver, 2> m_drivers{};
-  double m_next_click = 0.0;
-  std::map<std::string, int> m_presses;
-  double m_won_at = -1.0;
+  AutoplayClicker m_clicker;
+  AutoplayLoadout m_loadout;
+  Stage m_stage = Stage::Wait;
+  bool m_first_scene = true;
+  // Started in a level: the run is that level alone.
+  bool m_single_level = false;
+  std::string m_scene;
+  Ref<LevelManager> m_level_manager;
   bool m_activate_down = false;
   bool m_super_ready = false;
   std::vector<Vector2> m_coins_out_of_reach;
-  int m_kills = 0;
-  int m_deaths = 0;
-  std::string m_level;
+  double m_next_page = 0.0;
+
+  // The level being played: its figures until it is won or left.
+  AutoplayTally::Level m_level;
+  bool m_in_level = false;
+  bool m_level_won = false;
+  int m_level_number = 0;
+  int m_last_money = -1;
+  bool m_game_over_up = false;
+  double m_game_over_stuck_since = -1.0;
+
+  AutoplayTally::Game m_game;
+  bool m_game_done = false;
+  double m_finished_at = -1.0;
 };
 
 }  // namespace zr

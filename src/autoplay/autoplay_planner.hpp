@@ -20,8 +20,9 @@ class AutoplayPlanner {
   static constexpr float kKeepAway = 3.5f;
   // Coins this near are worth a detour.
   static constexpr float kCoinRange = 9.0f;
-  // This near the place the arrow points at counts as there.
-  static constexpr float kArrival = 2.5f;
+  // This near the place the arrow points at counts as there: well inside the small
+  // trigger of a door or a shop the arrow may point at.
+  static constexpr float kArrival = 0.5f;
   // Steps this near a hazard's centre are pushed away from it.
   static constexpr float kHazardClearance = 2.0f;
 

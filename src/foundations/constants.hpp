@@ -53,6 +53,11 @@ class Constants {
   // Global keys.
   static constexpr const char* MONEY = "MONEY";
   static constexpr const char* SOUND_ON = "SOUND_ON";
+  // Comfort settings: controller rumble (1 on, 0 off), screen shake (0 on, 1 reduced,
+  // 2 off) and text size (0 normal, 1 large).
+  static constexpr const char* RUMBLE_ON = "RUMBLE_ON";
+  static constexpr const char* SCREEN_SHAKE = "SCREEN_SHAKE";
+  static constexpr const char* TEXT_SIZE = "TEXT_SIZE";
   static constexpr const char* MUSIC_ON = "MUSIC_ON";
   static constexpr const char* LANGUAGES = "Languages";
   static constexpr const char* GAME_START = "GameStart";

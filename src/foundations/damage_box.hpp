@@ -30,6 +30,9 @@ class DamageBox {
   void SetIsCriticalDamage(bool critical) { m_is_critical_damage = critical; }
   Object* FromObject() const { return m_from_object.Get(); }
   void SetFromObject(Object* attacker) { m_from_object.Reset(attacker); }
+  // A packet of a scripted scene (a death the story deals): its hit shows no number.
+  bool IsScripted() const { return m_is_scripted; }
+  void SetIsScripted(bool scripted) { m_is_scripted = scripted; }
   TypeWeapon GetTypeWeapon() const { return m_type_wepon; }
   void SetTypeWeapon(TypeWeapon type) { m_type_wepon = type; }
 
@@ -54,6 +57,7 @@ class DamageBox {
   bool m_is_critical_damage = false;
   Ref<Object> m_from_object;
   TypeWeapon m_type_wepon = TypeWeapon::RIFLE;
+  bool m_is_scripted = false;
 };
 
 }  // namespace zr

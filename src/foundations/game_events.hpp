@@ -94,6 +94,11 @@ struct GameEvents {
   static constexpr EventName<> PL_EXIT{"PlExit"};
   static constexpr EventName<> RATE_US_SHOW{"RateUsShow"};
   static constexpr EventName<> CONTROL_INFO_SHOW{"ControlInfoShow"};
+  // Open the game's own privacy text.
+  static constexpr EventName<> PRIVACY_SHOW{"PrivacyShow"};
+  // The language changed and the menu-side tables are loaded in it: labels look
+  // their texts up again.
+  static constexpr EventName<> LANGUAGE_CHANGED{"LanguageChanged"};
   // Follow this point (player one's camera, player two's camera).
   static constexpr EventName<Object*> SET_TRSF_TO_CAM{"SetTrsfToCam"};
   static constexpr EventName<Object*> SET_TRSF_TO_CAM_2{"SetTrsfToCam_2"};

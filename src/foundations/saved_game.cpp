@@ -40,6 +40,9 @@ bool SavedGame::IsMusicOn() {
 }
 void SavedGame::SetMusicOn(bool on) { SavedState::SetInt(Constants::MUSIC_ON, on ? 1 : 0); }
 
+bool SavedGame::IsRumbleOn() { return SavedState::GetInt(Constants::RUMBLE_ON, 1) > 0; }
+void SavedGame::SetRumbleOn(bool on) { SavedState::SetInt(Constants::RUMBLE_ON, on ? 1 : 0); }
+
 std::optional<std::string> SavedGame::Language() {
   if (!SavedState::HasKey(Constants::LANGUAGES)) return std::nullopt;
   return SavedState::GetString(Constants::LANGUAGES);
@@ -51,6 +54,7 @@ void SavedGame::SetGameStartCount(int count) { SavedState::SetInt(Constants::GAM
 
 bool SavedGame::IsConsentAnswered() { return SavedState::GetInt(Constants::RESULT_GDPR, 0) == 1; }
 void SavedGame::SetConsentAnswered() { SavedState::SetInt(Constants::RESULT_GDPR, 1); }
+int SavedGame::ConsentResult() { return SavedState::GetInt(Constants::RESULT_GDPR, 0); }
 
 int SavedGame::ConsentSdkResult() { return SavedState::GetInt(Constants::RESULT_GDPR_SDK, 0); }
 void SavedGame::SetConsentSdkResult(int result) { SavedState::SetInt(Constants::RESULT_GDPR_SDK, result); }

@@ -48,12 +48,16 @@ class SavedGame {
   static void SetSoundOn(bool on);
   static bool IsMusicOn();
   static void SetMusicOn(bool on);
+  static bool IsRumbleOn();
+  static void SetRumbleOn(bool on);
   static std::optional<std::string> Language();
   static void SetLanguage(std::string_view language);
   static int GameStartCount();
   static void SetGameStartCount(int count);
   static bool IsConsentAnswered();
   static void SetConsentAnswered();
+  // The raw "result_gdpr" value (0 when never stored).
+  static int ConsentResult();
   // The raw consent answer stored for the advertising module (0 when never stored).
   static int ConsentSdkResult();
   static void SetConsentSdkResult(int result);

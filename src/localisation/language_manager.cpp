@@ -1,7 +1,9 @@
 #include "localisation/language_manager.hpp"
 
+#include "foundations/game_events.hpp"
 #include "localisation/language_game.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
 
@@ -38,6 +40,14 @@ void LanguageManager::Load(TypeLanguage type) {
     case TypeLanguage::COMICS_1: LoadComics_1(); break;
     case TypeLanguage::COMICS_2: LoadComics_2(); break;
   }
+}
+
+void LanguageManager::ReloadForNewLanguage() {
+  LoadMenu();
+  LoadSelectPlayer();
+  LoadLevelUI();
+  LoadCongratulation();
+  Messenger::Broadcast(GameEvents::LANGUAGE_CHANGED);
 }
 
 LanguageManager::TablePtr LanguageManager::Table(TypeLanguage type) const {

@@ -50,6 +50,11 @@ class LanguageManager : public Singleton<LanguageManager> {
   void LoadComics_2();
   // Loads a section by its type; LEVEL needs a scene name, so it is not loaded here.
   void Load(TypeLanguage type);
+  // After the player chose another language: the sections the menu holds (Menu,
+  // SelectPlayer, LevelUI and Congratulation) load again in it, then every label
+  // hears "LanguageChanged" and looks its text up again. A level's and the comics'
+  // tables stay as they are until their scenes load them.
+  void ReloadForNewLanguage();
 
   // The tables; none until the section was loaded once. A holder may keep one.
   TablePtr Menu() const { return m_menu; }

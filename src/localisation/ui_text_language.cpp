@@ -1,5 +1,7 @@
 #include "localisation/ui_text_language.hpp"
 
+#include "foundations/game_events.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/text.hpp"
@@ -14,13 +16,20 @@ void UITextLanguage::Describe(Fields<UITextLanguage>& f) {
   f.Method("UpdateLanguage", &UITextLanguage::UpdateLanguage);
 }
 
-void UITextLanguage::OnCreate() { m_text.Reset(GetObject()->GetComponent<Text>()); }
+void UITextLanguage::OnCreate() {
+  m_text.Reset(GetObject()->GetComponent<Text>());
+  Messenger::AddListener(GameEvents::LANGUAGE_CHANGED, this, &UITextLanguage::UpdateLanguage);
+}
 
 void UITextLanguage::OnStart() { UpdateLanguage(); }
 
+void UITextLanguage::OnDestroy() {
+  Messenger::RemoveListener(GameEvents::LANGUAGE_CHANGED, this, &UITextLanguage::UpdateLanguage);
+}
+
 void UITextLanguage::UpdateLanguage() {
   LanguageManager* manager = LanguageManager::Get();
-  if (!manager || !m_text) return;
+  if (!manager || !m_text || m_key.empty()) return;
   if (m_type != TypeLanguage::MENU && m_type != TypeLanguage::SELECTPLAYER && m_type != TypeLanguage::LEVEL_UI) return;
   LanguageManager::TablePtr table = manager->Table(m_type);
   if (!table) {

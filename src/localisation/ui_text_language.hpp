@@ -12,9 +12,12 @@ namespace zr {
 class Text;
 
 // Fills the text widget on its object from a menu-side language table (Menu,
-// SelectPlayer or LevelUI) before its first frame and whenever a panel asks after a
-// language change. The text authored in the scene is the default: a missing table or
-// key leaves the widget as it is. Other sections never touch the widget.
+// SelectPlayer or LevelUI) before its first frame and at every "LanguageChanged",
+// which it hears from its creation to its destruction, so a label on a hidden panel
+// is in the new language too when the panel comes back. The text authored in the
+// scene is the default: a missing table or key leaves the widget as it is; a widget
+// without a key is left to the code that writes it. Other sections never touch the
+// widget.
 class UITextLanguage : public Component {
   ZR_CLASS(UITextLanguage)
  public:
@@ -22,8 +25,12 @@ class UITextLanguage : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   void UpdateLanguage();
+
+  TypeLanguage Section() const { return m_type; }
+  const std::string& Key() const { return m_key; }
 
   static void Describe(Fields<UITextLanguage>& f);
 

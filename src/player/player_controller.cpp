@@ -110,6 +110,10 @@ void PlayerController::UpdateAim() {
     return;
   }
   const bool desktop = Constants::DEVICE == Constants::Device::DESKTOP;
+  if (desktop && Input::PlayerUsesPad(PlayerNumber())) {
+    AimWithPad();
+    return;
+  }
   if (desktop && !Constants::IS_TWO_PLAYER) {
     // The mouse aims; a locked target does not steer the gun in this scheme.
     Camera* camera = Camera::Main();
@@ -152,6 +156,27 @@ void PlayerController::UpdateAim() {
   }
   // A released stick leaves the gun at its last angle.
   if (std::fabs(m_aim_x) > kAimDeadZone || std::fabs(m_aim_y) > kAimDeadZone) ApplyAimAngle();
+}
+
+// The right stick aims; while it rests the gun turns to a locked target, else to the walk.
+void PlayerController::AimWithPad() {
+  const Vector2 stick = Input::PadAim(PlayerNumber());
+  Vector2 aim = stick;
+  if (stick == Vector2{}) {
+    if (Object* target = m_enemy_target.Get()) {
+      aim = (Flat(target->GetTransform().Position()) - GunSlotPosition()).Normalized();
+      if (Constants::IS_TWO_PLAYER) Shoot();
+    } else {
+      aim = {Input::GetAxisRaw(m_str_horizontal), Input::GetAxisRaw(m_str_vertical)};
+    }
+  }
+  m_aim_x = aim.x;
+  m_aim_y = aim.y;
+  if (std::fabs(m_aim_x) > kAimDeadZone || std::fabs(m_aim_y) > kAimDeadZone) ApplyAimAngle();
+}
+
+int PlayerController::PlayerNumber() const {
+  return m_player_stat && m_player_stat->GetTypePlayer() == TypePlayer::PLAYERTWO ? 2 : 1;
 }
 
 // Each player owns a half of the screen, turned by a quarter turn: the stick's

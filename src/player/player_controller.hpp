@@ -65,6 +65,9 @@ class PlayerController : public Component {
  private:
   void UpdateAim();
   void ReadTwoPlayerStick();
+  void AimWithPad();
+  // 1 or 2, the number of this player's controller.
+  int PlayerNumber() const;
   void ReadOnePlayerStick();
   void ApplyAimAngle();
   void UpdateFacing();

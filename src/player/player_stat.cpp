@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
 #include "foundations/take_damage.hpp"
@@ -12,6 +13,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "player/player_rumble.hpp"
 #include "shared/effects/decal_bloods.hpp"
 
 namespace zr {
@@ -69,6 +71,8 @@ void PlayerStat::OnDestroy() {
 
 void PlayerStat::SlotOnDamage(const DamageBox& damage) {
   if (!damage.HurtsPlayers() || m_is_immortal || m_is_dead) return;
+  // A scripted scene holds the players still; nothing may hurt them meanwhile.
+  if (Constants::IS_BLOCK_CONTROLL && m_type_player != TypePlayer::NPS) return;
   float d = damage.Damage() - m_armor.Value();
   if (d < 0.0f) d = 1.0f;
   d += std::clamp(damage.PierceArmor(), 0.0f, 100.0f) * damage.Damage() * 0.01f;
@@ -82,6 +86,7 @@ void PlayerStat::SlotOnDamage(const DamageBox& damage) {
   if (m_decals_blood) SpawnDecal(m_decals_blood.Get());
 
   m_health.SetCurrValue(m_health.CurrValue() - d);
+  PlayerRumble::Hit(m_type_player);
   if (m_health.CurrValue() <= 0.0f) Die();
 }
 

@@ -11,8 +11,8 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/data/fields.hpp"
-#include "platform/data/project_settings.hpp"
 #include "platform/services/main_thread_queue.hpp"
+#include "services/advert_settings.hpp"
 #include "services/app_analytics.hpp"
 #include "services/local_rewarded_ad_network.hpp"
 
@@ -43,13 +43,12 @@ ADS_manager::ADS_manager() = default;
 ADS_manager::~ADS_manager() = default;
 
 void ADS_manager::ReadSettings() {
-  const nlohmann::json& s = ProjectSettings::Section("adverts");
-  if (!s.is_object()) return;
-  rewardvideoID = s.value("primary_unit_id", rewardvideoID);
-  m_adUnitIdReward = s.value("secondary_unit_id", m_adUnitIdReward);
-  m_local_video_seconds = s.value("local_video_seconds", m_local_video_seconds);
-  m_local_primary_loaded = s.value("local_primary_loaded", m_local_primary_loaded);
-  m_local_secondary_loaded = s.value("local_secondary_loaded", m_local_secondary_loaded);
+  const AdvertSettings& s = AdvertSettings::FromProject();
+  rewardvideoID = s.primary_unit_id;
+  m_adUnitIdReward = s.secondary_unit_id;
+  m_local_video_seconds = s.local_video_seconds;
+  m_local_primary_loaded = s.local_primary_loaded;
+  m_local_secondary_loaded = s.local_secondary_loaded;
 }
 
 std::unique_ptr<RewardedAdNetwork> ADS_manager::MakeNetwork(RewardedAdNetworks::Slot slot) const {

@@ -5,9 +5,9 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/data/fields.hpp"
-#include "platform/data/project_settings.hpp"
 #include "platform/services/consent_services.hpp"
 #include "platform/services/main_thread_queue.hpp"
+#include "services/advert_settings.hpp"
 
 namespace zr {
 
@@ -15,10 +15,7 @@ ZR_REGISTER_CLASS(GDPRManager);
 
 void GDPRManager::OnStart() {
   Engine::Current().Module<MainThreadQueue>();
-  const nlohmann::json& adverts = ProjectSettings::Section("adverts");
-  if (m_test_device_id.empty() && adverts.is_object()) {
-    m_test_device_id = adverts.value("consent_test_device", std::string());
-  }
+  if (m_test_device_id.empty()) m_test_device_id = AdvertSettings::FromProject().consent_test_device;
   ConsentRequest request;
   request.under_age_of_consent = false;
   if (!m_test_device_id.empty()) {

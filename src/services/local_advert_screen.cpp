@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "foundations/text_pattern.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
@@ -18,15 +19,23 @@ ZR_REGISTER_CLASS(LocalAdvertScreen);
 
 void LocalAdvertScreen::OnCreate() {
   if (Object* t = GetObject()->Find("Panel/TextCountdown")) m_text_countdown.Reset(t->GetComponent<Text>());
+  if (Object* t = GetObject()->Find("Panel/TextCountdown/Pattern")) m_text_pattern.Reset(t->GetComponent<Text>());
+  if (Object* t = GetObject()->Find("Panel/TextCountdown/Earned")) m_text_earned.Reset(t->GetComponent<Text>());
   if (Object* b = GetObject()->Find("Panel/ButtonClose")) m_button_close.Reset(b->GetComponent<Button>());
-  if (m_button_close) m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+  if (m_button_close) {
+    m_button_close->OnClick().Add(this, &LocalAdvertScreen::Close);
+    m_button_close->SetFocusPrimary(true);
+    m_button_close->SetFocusBack(true);
+  }
 }
 
 void LocalAdvertScreen::Begin(float seconds, Callback earned, Callback closed) {
   m_remaining = std::max(0.0f, seconds);
   m_earned = std::move(earned);
   m_closed = std::move(closed);
-  ShowCountdown();
+  // The first count is written by the next update, once the labels holding the
+  // countdown's words are in the player's language.
+  if (m_text_countdown) m_text_countdown->SetText("");
 }
 
 void LocalAdvertScreen::OnUpdate() {
@@ -44,8 +53,13 @@ void LocalAdvertScreen::OnUpdate() {
 
 void LocalAdvertScreen::ShowCountdown() {
   if (!m_text_countdown) return;
-  m_text_countdown->SetText(m_is_earned ? std::string("Reward earned!")
-                                        : "Reward in " + std::to_string(static_cast<int>(std::ceil(m_remaining))));
+  const std::string seconds = std::to_string(static_cast<int>(std::ceil(m_remaining)));
+  m_text_countdown->SetText(m_is_earned ? TextOf(m_text_earned, "Reward earned!")
+                                        : FillPattern(TextOf(m_text_pattern, "Reward in {0}"), seconds));
+}
+
+std::string LocalAdvertScreen::TextOf(const Ref<Text>& holder, const char* def) {
+  return holder && !holder->GetText().empty() ? holder->GetText() : std::string(def);
 }
 
 void LocalAdvertScreen::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/core/ref.hpp"
 #include "platform/data/class_info.hpp"
@@ -11,7 +12,9 @@ class Button;
 class Text;
 
 // The local rewarded advert on screen: a full-screen panel over everything that counts
-// down in real seconds ("Panel/TextCountdown"), reports the reward when the count
+// down in real seconds ("Panel/TextCountdown", its words taken from the undrawn labels
+// "Pattern", with "{0}" for the seconds, and "Earned" below it, which the scene keeps in
+// the player's language), reports the reward when the count
 // reaches zero and closes with "Panel/ButtonClose" at any time. It survives scene
 // loads, so an advert asked for in one scene finishes on its own.
 class LocalAdvertScreen : public Component {
@@ -32,6 +35,8 @@ class LocalAdvertScreen : public Component {
 
  private:
   void ShowCountdown();
+  // The holder's text, or `def` without one.
+  static std::string TextOf(const Ref<Text>& holder, const char* def);
 
   float m_remaining = 0.0f;
   bool m_is_earned = false;
@@ -39,6 +44,8 @@ class LocalAdvertScreen : public Component {
   Callback m_earned;
   Callback m_closed;
   Ref<Text> m_text_countdown;
+  Ref<Text> m_text_pattern;
+  Ref<Text> m_text_earned;
   Ref<Button> m_button_close;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,8 @@ namespace {
 // The built-in player plays whole levels in the real program, headless.
 class AutoplayRun : public ::testing::Test {
  protected:
-  nlohmann::json Run(std::vector<std::string> args, double seconds) {
-    args.insert(args.end(), {"--headless", "--autoplay", "--seed", "5", "--seconds", std::to_string(seconds)});
+  nlohmann::json Run(std::vector<std::string> args, double seconds, const char* seed = "5") {
+    args.insert(args.end(), {"--headless", "--autoplay", "--seed", seed, "--seconds", std::to_string(seconds)});
     return RunForDump(dir, args);
   }
   static int Events(const nlohmann::json& dump, const std::string& name) {
@@ -23,33 +25,128 @@ class AutoplayRun : public ::testing::Test {
     for (const auto& e : dump["events"]) n += e["name"] == name;
     return n;
   }
+  // The sum of the first argument of every event of that name.
+  static int EventSum(const nlohmann::json& dump, const std::string& name) {
+    int n = 0;
+    for (const auto& e : dump["events"]) {
+      if (e["name"] == name) n += e["arguments"].at(0).get<int>();
+    }
+    return n;
+  }
   std::string Log() const { return ReadTextFile((dir / "data" / "zedrush.log").string()).value_or(""); }
+  nlohmann::json Saved() const {
+    return nlohmann::json::parse(ReadTextFile((dir / "data" / "saved_state.json").string()).value_or("null"));
+  }
+  // The level's last result line in the log ("level_4 won, game time ...").
+  std::string LastLine(const std::string& level) const {
+    const std::regex line("autoplay: " + level + " [a-z ]+, game time [0-9.]+ s, .*");
+    const std::string log = Log();
+    std::string last;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+      last = it->str();
+    }
+    return last;
+  }
+  // A figure of the level's result line ("kills 18" gives 18); -1 when absent.
+  int Figure(const std::string& level, const std::string& figure) const {
+    std::smatch found;
+    const std::string last = LastLine(level);
+    if (!std::regex_search(last, found, std::regex(figure + " ([0-9]+)"))) return -1;
+    return std::stoi(found[1]);
+  }
 
   ScratchDir dir{"zr_autoplay"};
 };
 
-TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwo) {
+TEST_F(AutoplayRun, WinsTheTestLevelAloneAndAsTwoAndCountsWhatTheDumpShows) {
   const std::string level = std::string(ZR_FIXTURE_DIR) + "/Scenes/level_4.json";
   for (const char* players : {"1", "2"}) {
     SCOPED_TRACE(std::string("players ") + players);
+    const int money_before = Saved().is_object() ? Saved().value("MONEY", 0) : 0;
     const nlohmann::json dump =
         Run({"--scene-file", level, "--pref", "progress_level=4", "--autoplay-players", players}, 60.0);
     ASSERT_TRUE(dump.is_object());
     EXPECT_EQ(Events(dump, "NextLevel"), 1);
-    EXPECT_EQ(Events(dump, "KILL"), 2);
+    EXPECT_EQ(EventSum(dump, "KILL"), 2);
     // It ends the run itself, soon after the win, with its result in the log.
     EXPECT_LT(dump["real_time"].get<double>(), 59.0);
     EXPECT_NE(Log().find("autoplay: level_4 won"), std::string::npos);
-    TearDown();
-    SetUp();
+    // Its figures are the game's: the kill and death events, the money stored.
+    EXPECT_EQ(Figure("level_4", "kills"), EventSum(dump, "KILL"));
+    EXPECT_EQ(Figure("level_4", "deaths"), Events(dump, "DestroyPlayer"));
+    EXPECT_EQ(Figure("level_4", "money"), Saved().value("MONEY", 0) - money_before);
   }
 }
 
-TEST_F(AutoplayRun, WinsTheFirstLevel) {
-  const nlohmann::json dump = Run({"--scene", "level_1", "--pref", "progress_level=1"}, 400.0);
+TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
+  // The same data folder throughout, as a player's: each run ends only after its win
+  // was stored, so the next level is open for the next run.
+  for (int level = 1; level <= 2; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const nlohmann::json dump = Run({"--scene", "level_" + std::to_string(level)}, 600.0);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(Events(dump, "NextLevel"), 1);
+    EXPECT_EQ(Saved().value("progress_level", 0), level + 1);
+    EXPECT_EQ(Figure("level_" + std::to_string(level), "kills"), EventSum(dump, "KILL"));
+  }
+}
+
+TEST_F(AutoplayRun, WinsWhereItOnceStalled) {
+  struct Case {
+    const char* level;
+    const char* seed;
+    // With the second gun of the saved slots in hand, as a player who switched guns in
+    // an earlier level left it.
+    bool saved_gun;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"4", "431", true, "a gunner at the reception desk hides its chest behind the desk's top, not its hips"},
+      {"9", "927", true, "the same save in a later level"},
+      {"10", "1019", true, "the same save in the last level"},
+      {"10", "1019", false, "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("level ") + c.level + ": " + c.why);
+    const std::string level = std::string("level_") + c.level;
+    std::filesystem::remove_all(dir / "data");  // each case from its own fresh save
+    std::vector<std::string> args = {"--scene", level, "--pref", std::string("progress_level=") + c.level};
+    if (c.saved_gun) {
+      args.insert(args.end(), {"--pref", "pl_1weapon_curr=1", "--pref", "pl_1weapon_name_slot0=MIP400", "--pref",
+                               "pl_1weapon_name_slot1=SPARK", "--pref", "pl_1weapon_name_slot2=Shotgun"});
+    }
+    const nlohmann::json dump = Run(args, 900.0, c.seed);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(Events(dump, "NextLevel"), 1);
+    EXPECT_EQ(LastLine(level).rfind("autoplay: " + level + " won,", 0), 0u) << LastLine(level);
+  }
+}
+
+TEST_F(AutoplayRun, PlaysTheWholeGameFromTheLogoToTheCongratulation) {
+  // The default start with a fresh data folder: the consent dialog, the menu, the
+  // comics, the loadout before every level, ten levels.
+  const nlohmann::json dump = Run({}, 8000.0, "7");
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(Events(dump, "NextLevel"), 1);
-  EXPECT_NE(Log().find("autoplay: level_1 won"), std::string::npos);
+  EXPECT_EQ(dump["scene"], "Congratulation");
+  EXPECT_EQ(Events(dump, "NextLevel"), 10);
+  const nlohmann::json saved = Saved();
+  EXPECT_EQ(saved.value("progress_level", 0), 11);
+  const std::string log = Log();
+  std::smatch game;
+  ASSERT_TRUE(std::regex_search(
+      log, game,
+      std::regex("autoplay: game finished, game time [0-9.]+ s, levels won ([0-9]+), deaths ([0-9]+), "
+                 "game overs [0-9]+, kills ([0-9]+), money earned ([0-9]+), spent ([0-9]+), purchases ([0-9]+)")))
+      << log;
+  EXPECT_EQ(std::stoi(game[1]), 10);
+  EXPECT_EQ(std::stoi(game[2]), Events(dump, "DestroyPlayer"));
+  EXPECT_EQ(std::stoi(game[3]), EventSum(dump, "KILL"));
+  // It spent in the shop, and what is left is what it earned less what it spent.
+  EXPECT_GT(std::stoi(game[5]), 0);
+  EXPECT_GT(std::stoi(game[6]), 0);
+  EXPECT_EQ(saved.value("MONEY", 0), std::stoi(game[4]) - std::stoi(game[5]));
+  // No scripted click ever missed its button.
+  EXPECT_EQ(log.find("Click on"), std::string::npos);
 }
 
 TEST_F(AutoplayRun, RejectsADriverCountOtherThanOneOrTwo) {

@@ -29,7 +29,9 @@ std::map<std::string, std::vector<std::string>> RequiredKeys() {
   out["Menu"] = Keys(1, 14);
   out["SelectPlayer"] = Keys(1, 15);
   out["LevelUI"] = Keys(1, 26);
-  out["Congratulation"] = Keys(1, 2);
+  for (const char* key : {"27", "32", "33", "39", "40"}) out["LevelUI"].push_back(key);
+  out["SelectPlayer"].push_back("27");
+  out["Congratulation"] = Keys(1, 4);
   out["Comics_1"] = Keys(1, 11);
   out["Comics_2"] = Keys(1, 7);
   for (int level = 1; level <= 10; ++level) {
@@ -77,6 +79,62 @@ TEST(LanguageTablesTest, EverySectionHasEveryKeyInAllSevenLanguages) {
       EXPECT_EQ(keys, english_keys) << section << "/" << language;
     }
   }
+}
+
+const char* const kSectionOfType[] = {"Menu", "SelectPlayer", "LevelUI"};
+
+// The keys labels in scenes and templates ask for: a UITextLanguage component gives its
+// section, an override of one given on a template instance may leave it to the template.
+void CollectLabelKeys(const nlohmann::json& j, std::vector<std::pair<int, std::string>>& out) {
+  auto type_of = [](const nlohmann::json& fields, int fallback) {
+    return fields.contains("m_type") && fields["m_type"].is_number_integer() ? fields["m_type"].get<int>() : fallback;
+  };
+  auto key_of = [](const nlohmann::json& fields) {
+    return fields.contains("m_key") && fields["m_key"].is_string() ? fields["m_key"].get<std::string>() : "";
+  };
+  if (j.is_object()) {
+    if (j.contains("type") && j["type"] == "UITextLanguage") out.emplace_back(type_of(j, 2), key_of(j));
+    if (j.contains("UITextLanguage") && j["UITextLanguage"].is_object()) {
+      out.emplace_back(type_of(j["UITextLanguage"], -1), key_of(j["UITextLanguage"]));
+    }
+    for (const auto& [key, value] : j.items()) CollectLabelKeys(value, out);
+  } else if (j.is_array()) {
+    for (const auto& value : j) CollectLabelKeys(value, out);
+  }
+}
+
+// Every key a label of a scene or template names is in its section in all seven
+// languages, so no label keeps its authored English text in another language.
+TEST(LanguageTablesTest, EveryKeyALabelNamesIsInItsTable) {
+  const fs::path assets(ZR_ASSET_DIR);
+  std::map<std::string, std::map<std::string, std::set<std::string>>> keys;  // section -> language -> keys
+  for (const char* section : kSectionOfType) {
+    for (const char* language : kLanguages) {
+      const nlohmann::json table =
+          ReadTable(assets / "Json" / "Language" / section / (std::string(language) + ".json"));
+      for (const auto& [key, text] : table.items()) keys[section][language].insert(key);
+    }
+  }
+  int checked = 0;
+  for (const char* folder : {"Scenes", "Prefabs"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(assets / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::vector<std::pair<int, std::string>> labels;
+      CollectLabelKeys(ReadTable(entry.path()), labels);
+      for (const auto& [type, key] : labels) {
+        if (key.empty()) continue;
+        ++checked;
+        for (const char* language : kLanguages) {
+          bool found = false;
+          for (int t = 0; t < 3; ++t) {
+            if ((type == t || type < 0) && keys[kSectionOfType[t]][language].contains(key)) found = true;
+          }
+          EXPECT_TRUE(found) << entry.path() << ": key " << key << " of section " << type << " in " << language;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "enemies/boss/activate_choo_cho.hpp"
 #include "enemies/boss/ai_boss_davi_zezo_atack_player.hpp"
+#include "enemies/boss/boss_bar.hpp"
 #include "enemies/boss/boss_davi_zezo.hpp"
 #include "enemies/boss/boss_roar_activator.hpp"
 #include "enemies/boss/ring_volley.hpp"
@@ -16,7 +17,9 @@
 #include "foundations/take_damage.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/data/simple_pool.hpp"
+#include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/box_collider2d.hpp"
+#include "platform/ui/image.hpp"
 #include "player/player_stat.hpp"
 #include "shared/combat/enemy_stat.hpp"
 #include "shared/progress/target_level.hpp"
@@ -206,6 +209,129 @@ TEST_F(BossArena, ARoarReportsTheHealthAndEachActivatorAnswersOneRoar) {
   Run(2.0);
   EXPECT_EQ(enemies->Children().size(), 4u);
   Messenger::RemoveListener(GameEvents::BOSS1_ROAR.name, &roars);
+}
+
+// The shipped boss sweeps its way wider than its agent keeps it from walls; standing
+// where the agent put it beside a wall, it must still find somewhere to wander.
+TEST_F(BossArena, BesideAWallItStillWanders) {
+  BossDaviZezo* boss = Boss();
+  const float agent = boss_object->GetComponent<NavMeshAgent>()->Radius();
+  ASSERT_GT(boss->SweepRadius(), agent) << "the shipped sweep is the wider one";
+  struct Case {
+    const char* what;
+    Vector2 wall_centre, wall_size;
+  };
+  const Case cases[] = {
+      {"open", {0, 9}, {1, 1}},
+      {"a long wall above", {0, agent + 0.5f}, {30, 1}},
+      {"a crate to the right", {agent + 0.6f, 0}, {1.2f, 1.2f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reload();
+    Wall(c.wall_centre, c.wall_size);
+    boss = Boss();
+    boss->ActivateBoss();
+    Run(3.0);
+    EXPECT_GT(Vector2::Distance(boss_object->GetTransform().Position().XY(), {0, 0}), 1.0f) << "pinned";
+  }
+}
+
+// With its shooting point inside the wall it stands under, a volley starts short of
+// the wall: most of a ring flies, and the rest flies into the wall, not out of it.
+TEST_F(BossArena, AVolleyUnderAWallStartsShortOfIt) {
+  Player({18, -8});
+  Wall({0, 2.5f}, {30, 1});  // the shooting point, 2.1 up, is inside it
+  BossDaviZezo* boss = Boss();
+  SetField(boss, "m_curr_state", static_cast<int>(State::SHOOT_CIRCLE));
+  ASSERT_TRUE(RunUntil(5.0, [&] { return !Shots().empty(); }));
+  Run(2.0 / 60.0);
+  const std::vector<Bullet*> flying = engine.FindObjectsOfType<Bullet>();
+  EXPECT_GE(flying.size(), 10u) << "of a ring of 19";
+  for (const Bullet* b : flying) EXPECT_LT(b->GetTransform().Position().y, 2.0f) << "outside the wall";
+}
+
+// After the level's opening the fight begins with a roar for the first wave; the
+// cycle goes on with its bite.
+TEST_F(BossArena, TheFightBeginsWithARoarAndGoesOnWithTheCycle) {
+  Player({8, 0});
+  BossDaviZezo* boss = Boss();
+  boss->MoveToPointAndSetState({2, 0});
+  boss->AnimationAttackState();
+  Run(0.5);
+  int roars = 0;
+  Messenger::AddListener(GameEvents::BOSS1_ROAR.name, &roars, std::function<void(float)>([&roars](float) { ++roars; }));
+  boss->BeginFight();
+  ASSERT_TRUE(RunUntil(5.0, [&] { return roars > 0; }));
+  ASSERT_TRUE(RunUntil(10.0, [&] { return boss->GetCurrState() == State::KICK_PLAYER; }));
+  EXPECT_EQ(boss->NumberState(), 1);
+  EXPECT_EQ(roars, 1);
+  Messenger::RemoveListener(GameEvents::BOSS1_ROAR.name, &roars);
+}
+
+// Waves for later roars wait switched off; each is switched on by the wave before it
+// once that one has answered, so each roar calls its own wave.
+TEST_F(BossArena, EachRoarCallsTheNextWave) {
+  BossDaviZezo* boss = Boss();
+  std::vector<Object*> waves;
+  for (int i = 0; i < 3; ++i) {
+    Object* a = engine.CreateObject("Wave" + std::to_string(i));
+    a->SetActive(false);
+    engine.CreateObject("Point", a)->GetTransform().SetPosition({-8.0f + 4.0f * i, 4.0f, 0});
+    auto* roar = a->AddComponent<BossRoarActivator>();
+    SetField(roar, "m_enemys", nlohmann::json::array({{{"template", "Prefabs/Enemies/Walker"}}}));
+    SetField(roar, "m_count_zombie_spawn", i + 1);
+    waves.push_back(a);
+  }
+  for (int i = 0; i < 2; ++i) {
+    LoadContext ctx("test");
+    ctx.SetSceneRoots({waves[i + 1]});
+    BossRoarActivator* wave = waves[i]->GetComponent<BossRoarActivator>();
+    wave->Class().FindField("m_after")->read(wave, {{"path", waves[i + 1]->Name()}}, ctx);
+    ctx.RunDeferred();
+  }
+  waves[0]->SetActive(true);
+  Object* enemies = TargetLevel::GetTargetLevel()->GetEnemyTransform();
+  std::vector<std::size_t> after_each;
+  for (int roar = 0; roar < 4; ++roar) {
+    boss->CallEnemy();
+    Run(3.0);
+    after_each.push_back(enemies->Children().size());
+  }
+  EXPECT_EQ(after_each, (std::vector<std::size_t>{1, 3, 6, 6}));
+}
+
+// The level's boss bar: hidden while the boss sleeps or plays the scripted scene,
+// shown through its fight with the health left, and gone at its death.
+TEST_F(BossArena, TheLevelsBossBarFollowsTheFight) {
+  BossDaviZezo* boss = Boss();
+  Object* holder = engine.CreateObject("BossBar");
+  holder->SetActive(false);
+  Object* bar = engine.CreateObject("Bar", holder);
+  Image* fill = engine.CreateObject("Fill", bar)->AddComponent<Image>();
+  auto* ui = holder->AddComponent<BossBar>();
+  LoadContext ctx("test");
+  ctx.SetSceneRoots({boss_object, holder});
+  ui->Class().FindField("m_boss")->read(ui, {{"path", boss_object->Name()}}, ctx);
+  ui->Class().FindField("m_fill")->read(ui, {{"path", "BossBar/Bar/Fill"}}, ctx);
+  ctx.RunDeferred();
+  holder->SetActive(true);
+  Run(0.1);
+  EXPECT_FALSE(ui->IsShown()) << "asleep";
+  boss->MoveToPointAndSetState({3, 0});
+  Run(0.1);
+  EXPECT_FALSE(ui->IsShown()) << "scripted";
+  boss->BeginFight();
+  Run(0.1);
+  EXPECT_TRUE(ui->IsShown());
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
+  StatValue& health = boss_object->GetComponent<EnemyStat>()->GetHealth();
+  health.SetCurrValue(health.Value() * 0.75f);
+  Run(0.1);
+  EXPECT_NEAR(fill->FillAmount(), 0.75f, 0.01f);
+  Hit(boss_object, 1e6f);
+  Run(0.1);
+  EXPECT_FALSE(ui->IsShown()) << "dead";
 }
 
 TEST_F(BossArena, KilledMidVolleyItStopsAtOnceAndDiesOnce) {

@@ -4,6 +4,7 @@
 
 #include "../support/game_test_helpers.hpp"
 #include "../support/program_run.hpp"
+#include "enemies/npc/abstract_nps_move.hpp"
 #include "enemies/npc/activate_bro_nps.hpp"
 #include "enemies/npc/ai_nps_move_to_player.hpp"
 #include "enemies/npc/mercenary_activator.hpp"
@@ -167,6 +168,21 @@ TEST_F(NpcYard, AnAllyFollowsOnlyOnceWokenAndKeepsItsDistance) {
       Vector2::Distance(ally->GetTransform().Position().XY(), player->GetTransform().Position().XY());
   EXPECT_LE(distance, 2.5f + 0.3f);
   EXPECT_GE(distance, 1.5f) << "it stops short of the player";
+}
+
+TEST_F(NpcYard, AFriendAPlayerWalksIntoStepsAsideSoNobodyIsPinned) {
+  // Feet against feet: the stopped follower and the waiting one both make room.
+  for (const bool following : {true, false}) {
+    PlayerStat* player = Player({0, 0});
+    Object* ally = Place("Prefabs/NPC/SoldierAlly", {0.65f, 0.0f});
+    if (following) ally->GetComponent<AINPSMoveToPlayer>()->MoveToPlayer();
+    Run(1.5);
+    const float apart = Vector2::Distance(ally->GetTransform().Position().XY(), player->GetTransform().Position().XY());
+    EXPECT_GE(apart, AbstractNpsMove::kGiveWayDistance) << (following ? "following" : "waiting");
+    engine.Destroy(ally);
+    engine.Destroy(player->GetObject());
+    Run(0.1);
+  }
 }
 
 TEST_F(NpcYard, AnAllyDropsAPlayerWhoDiedAndFollowsTheOneWhoLives) {

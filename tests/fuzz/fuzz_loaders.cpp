@@ -21,7 +21,10 @@
 #include "platform/data/saved_state.hpp"
 #include "platform/input/input_settings.hpp"
 #include "platform/physics/layer_collision_matrix.hpp"
+#include "platform/render/font_cache.hpp"
 #include "platform/render/sorting_layers.hpp"
+#include "services/advert_settings.hpp"
+#include "ui/menu/game_links.hpp"
 
 namespace fs = std::filesystem;
 
@@ -145,9 +148,16 @@ int Feed(Loader loader, std::string_view bytes) {
     case Loader::Settings: {
       WriteInput("ProjectSettings.json", bytes);
       ProjectSettings::Load();
+      // Every reader of the file.
+      ProjectSettings::NameToLayer("Player");
       LayerCollisionMatrix::FromProjectSettings();
       SortingLayers::FromProject();
       InputSettings::FromProject();
+      AdvertSettings::FromProject();
+      FontCache::DefaultFontFile();
+      for (const char* page : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK}) {
+        GameLinks::Address(page);
+      }
       fs::remove(fs::path(Scratch()) / "ProjectSettings.json");
       ProjectSettings::Load();
       return 0;

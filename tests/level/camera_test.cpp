@@ -9,6 +9,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/screen.hpp"
 
 namespace zr {
 namespace {
@@ -89,6 +90,24 @@ TEST_F(CameraRig, SubscribesOnceHoweverOftenEnabledAndLeavesTheBusWhenDestroyed)
   EXPECT_FALSE(Messenger::HasListeners(GameEvents::SET_TRSF_TO_CAM.name));
   EXPECT_FALSE(Messenger::HasListeners(GameEvents::SET_TRSF_AND_GUN_TO_CAM.name));
   EXPECT_FALSE(Messenger::HasListeners(GameEvents::CAM_INSTANTLY.name));
+}
+
+// A rig switched off and on again (a scripted scene takes the view) still follows the
+// window's size for the rest of its life.
+TEST_F(CameraRig, FollowsTheWindowSizeAfterBeingSwitchedOffAndOn) {
+  Screen::SetSize(1280, 720);
+  AutoFollowCamScript* rig = MakeRig(-10000, 10000, 10000, -10000);
+  test::Step(engine, 5);
+  const float wide = rig->HalfWidth();
+  rig->GetObject()->SetActive(false);
+  test::Step(engine, 70);
+  rig->GetObject()->SetActive(true);
+  test::Step(engine, 5);
+  Screen::SetSize(720, 720);
+  for (int i = 0; i < 70; ++i) engine.Tick(1.0 / 60.0);
+  EXPECT_NEAR(rig->HalfWidth(), rig->HalfHeight(), 1e-3f) << "a square window, a square view";
+  EXPECT_LT(rig->HalfWidth(), wide);
+  Screen::SetSize(1280, 720);
 }
 
 TEST_F(CameraRig, ASecondShakeRestartsFromTheSameRestAndEndsThere) {

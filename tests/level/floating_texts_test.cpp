@@ -77,6 +77,31 @@ TEST_F(FloatingTexts, EachEventRisesInItsColourOverOneOfEightSlots) {
   EXPECT_EQ(slots, (std::set<int>{-4, -3, -2, -1, 0, 1, 2, 3}));
 }
 
+// Sustained fire on one target: the numbers add up in one text that stays low while
+// it grows, and the next window starts a text of its own. Other colours, other spots
+// and words are never added in.
+TEST_F(FloatingTexts, NumbersLandingOnOneSpotInQuickSuccessionAddUp) {
+  for (int shot = 0; shot < 5; ++shot) {
+    Messenger::Broadcast(GameEvents::TX_N, Vector3{10, 5, 0}, std::string("11"));
+    test::Step(engine, 3);  // a shot every 0.1 s
+  }
+  std::vector<Text*> shown = ShownTexts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->GetText(), "55");
+  EXPECT_LT(shown[0]->GetTransform().Position().y, 5.3f) << "still low while it grows";
+
+  Messenger::Broadcast(GameEvents::TX_R, Vector3{10, 5, 0}, std::string("4"));  // another colour
+  Messenger::Broadcast(GameEvents::TX_N, Vector3{14, 5, 0}, std::string("7"));  // another target
+  Messenger::Broadcast(GameEvents::TX_CL, Vector3{10, 5, 0}, std::string("CRIT"), Color{1, 1, 0, 1});
+  EXPECT_EQ(ShownTexts().size(), 4u);
+
+  test::Step(engine, 40);  // past the window
+  Messenger::Broadcast(GameEvents::TX_N, Vector3{10, 5, 0}, std::string("11"));
+  int elevens = 0;
+  for (const Text* t : ShownTexts()) elevens += t->GetText() == "11";
+  EXPECT_EQ(elevens, 1) << "a new window, a new text";
+}
+
 TEST_F(FloatingTexts, ARisingTextSlowsAndReturnsToThePoolNearItsEnd) {
   Messenger::Broadcast(GameEvents::TX_R, Vector3{0, 2, 0}, std::string("7"));
   Text* text = ShownTexts().at(0);

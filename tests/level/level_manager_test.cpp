@@ -118,16 +118,18 @@ TEST_F(LevelFlow, AWonLevelIgnoresLaterDeathsAndGoesOn) {
   Open("level_5");
   SavedGame::SetProgressLevel(5);
   Messenger::Broadcast(GameEvents::NEXT_LEVEL);
+  // In the frame of the win, before the banner has even moved, the progress is on
+  // disk: a game closed during the banner keeps the win.
+  EXPECT_EQ(SavedGame::ProgressLevel(), 6);
+  std::ifstream file(data_dir / SavedStateStore::kFileName);
+  const nlohmann::json on_disk = nlohmann::json::parse(file, nullptr, false);
+  EXPECT_EQ(on_disk.value(Constants::PROGRESSLEVEL, 0), 6);
   RunReal(0.5f);
   Messenger::Broadcast(GameEvents::DESTROY_PLAYER, TypePlayer::PLAYERONE);
   RunReal(4.0f);
   EXPECT_FALSE(GameOverShown());
   EXPECT_TRUE(level->IsNextLevel());
-  // The banner's stay is over: the progress is on disk before the screen fades out.
-  EXPECT_EQ(SavedGame::ProgressLevel(), 6);
-  std::ifstream file(data_dir / SavedStateStore::kFileName);
-  const nlohmann::json on_disk = nlohmann::json::parse(file, nullptr, false);
-  EXPECT_EQ(on_disk.value(Constants::PROGRESSLEVEL, 0), 6);
+  EXPECT_TRUE(requested.empty()) << "the banner keeps its timing";
   RunReal(1.5f);
   ASSERT_EQ(requested, std::vector<std::string>{"SelectCharacter"});
   EXPECT_EQ(NextLoadScene::Get()->NextScene(), "level_6");

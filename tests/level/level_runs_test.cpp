@@ -52,6 +52,17 @@ TEST_F(LevelRun, TheTestLevelIsWonWithTheFireButtonHeld) {
   EXPECT_EQ(dump["scene"], "SelectCharacter");
 }
 
+TEST_F(LevelRun, ARunEndedInTheFrameOfTheWinKeepsTheProgress) {
+  const std::string level = std::string(ZR_FIXTURE_DIR) + "/Scenes/level_4.json";
+  const nlohmann::json dump =
+      Run({"--touch", "--scene-file", level, "--pref", "progress_level=4", "--until-event", "NextLevel"},
+          std::string("[") + kPlay + R"(,{"t":3,"button":"Shoot","down":true}])", 30.0);
+  ASSERT_TRUE(dump.is_object());
+  ASSERT_EQ(Events(dump, "NextLevel"), 1);
+  EXPECT_EQ(dump["saved_state"]["progress_level"], 5);
+  EXPECT_EQ(dir.ReadJson("data/saved_state.json")["progress_level"], 5) << "on disk, not only in memory";
+}
+
 TEST_F(LevelRun, FiringDrainsTheEnergyGauge) {
   const nlohmann::json dump = Run({"--touch", "--scene", "level_3"},
                                   std::string("[") + kPlay + R"(,{"t":3,"button":"Shoot","down":true}])", 12.0);

@@ -7,9 +7,11 @@
 #include "foundations/game_events.hpp"
 #include "level/money_bonus.hpp"
 #include "platform/core/random.hpp"
+#include "platform/data/object_builder.hpp"
 #include "platform/data/resources.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/data/simple_pool.hpp"
+#include "platform/nav/navigation.hpp"
 #include "platform/physics/circle_collider2d.hpp"
 #include "platform/ui/text.hpp"
 #include "shared/loot/bonus_throw.hpp"
@@ -152,6 +154,39 @@ TEST_F(MoneyTest, EveryDeathDropsAtLeastOneBronzeAndNoMoreThanTheMaxima) {
   EXPECT_EQ(bronze_counts.rbegin()->first, 5);
   EXPECT_EQ(silver_counts.size(), 3u);
   EXPECT_EQ(silver_counts.rbegin()->first, 2);
+}
+
+TEST_F(MoneyTest, CoinsThrownAgainstAWallLandOnWalkableGroundOnTheThrowersSide) {
+  engine.SetSceneBuilder([](const std::string& name, Scene& scene) {
+    const auto file = Resources::FindFile("Scenes/" + name, {".json"});
+    return file && ObjectBuilder::LoadScene(*file, scene);
+  });
+  // A wall from (-0.5, -10) to (0.5, 4); the zombie dies with its back to it.
+  ASSERT_TRUE(engine.LoadSceneNow("nav_walls"));
+  ASSERT_TRUE(Navigation::Current().HasMesh());
+  Object* enemy = engine.CreateObject("Zombie");
+  enemy->SetActive(false);
+  auto* thrower = enemy->AddComponent<MoneyThrow>();
+  SetField(thrower, "m_max_bronze", 20);
+  SetField(thrower, "m_radius_throw", 3.0f);
+  enemy->GetTransform().SetPosition({-0.9f, -3, 0});
+  enemy->SetActive(true);
+  int thrown = 0;
+  for (int i = 0; i < 10; ++i) {
+    thrower->TrowMoney();
+    engine.ForEachActiveObject([&](Object& o) {
+      if (!o.GetComponent<MoneyBonus>() || !o.PoolTemplate()) return;
+      ++thrown;
+      const Vector2 p = o.GetTransform().Position().XY();
+      EXPECT_LT(p.x, -0.5f) << "in or beyond the wall at " << p.x << ", " << p.y;
+      Vector2 snapped;
+      dtPolyRef ref = 0;
+      ASSERT_TRUE(Navigation::Current().Snap(p, 0.05f, snapped, ref));
+      EXPECT_LT(Vector2::Distance(p, snapped), 0.01f) << "off the walkable ground at " << p.x << ", " << p.y;
+    });
+    ReturnAllCoins();
+  }
+  EXPECT_GT(thrown, 50);
 }
 
 TEST_F(MoneyTest, ACoinFliesToTheFirstPlayerAndCreditsOnceShowingTheCreditedAmount) {

@@ -1,5 +1,5 @@
 // The station level's opening, played by the runner: the player walks into the
-// passage, the scene plays through and hands the level back with the boss hunting.
+// passage, the scene plays through and hands the level back with the boss's fight begun.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,7 +44,7 @@ TEST_F(StationOpening, TheLinesComeInOrderFromTheirSpeakersOnce) {
   EXPECT_EQ(speakers, expected);  // walking through the trigger again started nothing
 }
 
-TEST_F(StationOpening, TheBossBreaksThroughKillsTheGuardAndHuntsThePlayers) {
+TEST_F(StationOpening, TheBossBreaksThroughKillsTheGuardAndBeginsItsFight) {
   int blasts = 0, kills = 0;
   for (const auto& e : dump["events"]) {
     if (e["name"] == "Shake" && e["game_time"].get<double>() < 18.0) ++blasts;
@@ -60,8 +60,13 @@ TEST_F(StationOpening, TheBossBreaksThroughKillsTheGuardAndHuntsThePlayers) {
   // The passage is open: the container's body moved out of the gap.
   EXPECT_GT(objects.at("BlockingContainer/Body")["position"][1].get<double>(), -2.5);
   const nlohmann::json boss = Component("Level/Goal/Enemy/Boss", "BossDaviZezo");
-  EXPECT_EQ(boss["m_curr_state"], 10);  // hunting the players until its wake-up line is crossed
-  EXPECT_EQ(Component("Level/Goal/Enemy/Boss", "AIBossDaviZezoAtackPlayer")["enabled"], true);
+  // Its fight has begun with the roar that calls the first wave, and the cycle runs on
+  // from it: the bite is next.
+  int roars = 0;
+  for (const auto& e : dump["events"]) roars += e["name"] == "Boss1Roar";
+  EXPECT_EQ(roars, 1);
+  EXPECT_EQ(boss["m_next_state"], 4);
+  EXPECT_EQ(boss["m_number_state"], 1);
   // The two survivors ran to their spots.
   EXPECT_LT(objects.at("Opening/SoldierLeft")["position"][0].get<double>(), -18.0);
   EXPECT_GT(objects.at("Opening/SoldierRight")["position"][0].get<double>(), 18.0);

@@ -156,6 +156,36 @@ TEST_F(UITextLanguageTest, FillsMenuSideWidgetsBeforeTheFirstFrameAndKeepsTheAut
   ASSERT_NE(LanguageManager::Get()->Menu(), nullptr);
 }
 
+// After a language change the menu-side sections and the ending's table load again in
+// the new language and every keyed label follows, also one on a hidden panel; a level's
+// table stays until its level loads, and the lines of other sections stay untouched.
+TEST_F(UITextLanguageTest, ANewLanguageReachesShownAndHiddenLabelsAtOnce) {
+  SavedState::SetString("Languages", "English");
+  LanguageManager* manager = LanguageManager::Get();
+  manager->LoadMenu();
+  manager->LoadCongratulation();
+  manager->LoadLevel("level_test");
+  Text* shown = Widget(TypeLanguage::MENU, "16", "SOUND");
+  Text* hidden = Widget(TypeLanguage::LEVEL_UI, "1", "PAUSE");
+  Text* level_line = Widget(TypeLanguage::LEVEL, "1", "authored level line");
+  test::Step(engine);
+  hidden->GetObject()->SetActive(false);
+  const LanguageManager::TablePtr english_level = manager->Level();
+
+  LanguageGame::Get()->SetLanguage(L::Turkish);
+  manager->ReloadForNewLanguage();
+  EXPECT_EQ(shown->GetText(), "SES");
+  EXPECT_EQ(hidden->GetText(), "DURAKLAT");
+  EXPECT_EQ(level_line->GetText(), "authored level line");
+  EXPECT_EQ(LanguageManager::Text(TypeLanguage::CONGRATULATION, "3", ""), "ZAFER");
+  EXPECT_EQ(manager->Level(), english_level);
+
+  LanguageGame::Get()->SetLanguage(L::English);
+  manager->ReloadForNewLanguage();
+  EXPECT_EQ(shown->GetText(), "SOUND");
+  EXPECT_EQ(hidden->GetText(), "PAUSE");
+}
+
 // Russian and Turkish captions need a font with Cyrillic and Turkish letters: the game's
 // own copy of DejaVu Sans, found among the resources rather than in a system folder.
 TEST(GameFontTest, TheDefaultFontIsTheGamesOwnResource) {

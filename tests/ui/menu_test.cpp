@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/core/log.hpp"
 #include "platform/data/saved_state.hpp"
 #include "platform/services/platform_services.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/toggle.hpp"
 #include "shared/progress/next_load_scene.hpp"
 #include "ui/menu/control_scheme_setting.hpp"
@@ -169,6 +171,66 @@ TEST_F(MenuTest, ChoosingALanguageRefreshesTheSettingsAtOnce) {
   EXPECT_EQ(TextAt(kCanvas + "PanelSettings/Panel/TextLanguage"), "ЯЗЫК");
 }
 
+// "No ES" is written on a device language without the consent form while the consent
+// dialog was never answered ("result_gdpr" 0), whatever the stored advert answer is.
+TEST_F(MenuTest, NoEsFollowsTheConsentDialogsAnswerOnADeviceWithoutTheForm) {
+  struct Case {
+    int result_gdpr;
+    int result_gdpr_sdk;
+    bool logged;
+  };
+  // The device's language comes from the locale settings, LANGUAGE first.
+  const char* const saved_language = std::getenv("LANGUAGE");
+  const std::string restore = saved_language ? saved_language : "";
+  setenv("LANGUAGE", "tr", 1);
+  ASSERT_EQ(PlatformServices::DeviceLanguage(), SystemLanguage::Turkish);
+  for (const Case c : {Case{0, 0, true}, Case{0, 1, true}, Case{1, 0, false}, Case{1, 1, false}}) {
+    SavedState::SetInt("result_gdpr", c.result_gdpr);
+    SavedState::SetInt("result_gdpr_sdk", c.result_gdpr_sdk);
+    LogCapture log;
+    Open("menu");
+    EXPECT_EQ(log.Contains("No ES"), c.logged) << c.result_gdpr << " / " << c.result_gdpr_sdk;
+  }
+  if (saved_language) {
+    setenv("LANGUAGE", restore.c_str(), 1);
+  } else {
+    unsetenv("LANGUAGE");
+  }
+}
+
+// Both privacy buttons, the consent dialog's and the settings', open the game's own
+// privacy text from its top; back closes it and the consent answer is untouched.
+TEST_F(MenuTest, ThePrivacyButtonsShowTheGamesOwnPrivacyText) {
+  SavedState::SetString("Languages", "German");
+  Open("menu");
+  Seconds(1.0f);
+  const std::string privacy = kCanvas + "PanelPrivacy/ImageFade";
+  EXPECT_FALSE(At(privacy)->ActiveSelf());
+  Click(kCanvas + "PanelGDPR/Panel/ButtonPrivacy");
+  Seconds(0.6f);
+  ASSERT_TRUE(At(privacy)->ActiveInHierarchy());
+  EXPECT_EQ(TextAt(privacy + "/TextTitle"), "DATENSCHUTZERKLÄRUNG");
+  EXPECT_NE(TextAt(privacy + "/View/Content").find("Nichts verlässt das Gerät"), std::string::npos);
+  auto* scroll = Part<ScrollRect>(privacy + "/View");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->MaxOffset(), 0.0f);  // longer than its window
+  Click(privacy + "/ButtonDown");
+  EXPECT_GT(scroll->Offset(), 0.0f);
+  Click(privacy + "/ButtonBack");
+  Seconds(0.6f);
+  EXPECT_FALSE(At(privacy)->ActiveSelf());
+  EXPECT_FALSE(SavedGame::IsConsentAnswered());
+
+  Click(kCanvas + "PanelGDPR/Panel/ButtonYES");
+  Seconds(0.6f);
+  Click(kCanvas + "PanelMainMenu/Panel/ButtonSettings");
+  Seconds(0.6f);
+  Click(kCanvas + "PanelSettings/Panel/ButtonGDPR");
+  Seconds(0.6f);
+  EXPECT_TRUE(At(privacy)->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(scroll->Offset(), 0.0f);
+}
+
 TEST(ControlSchemeTest, TheSavedChoiceWinsOverTheMachineUnlessTheCommandLineAsked) {
   Engine engine;
   Application::SetRequestedControlScheme(Application::ControlScheme::Automatic);
@@ -183,8 +245,7 @@ TEST(ControlSchemeTest, TheSavedChoiceWinsOverTheMachineUnlessTheCommandLineAske
 
 TEST(GameLinksTest, OnlyHttpsAddressesFromTheSettingsAreOpened) {
   Engine engine;
-  for (const char* name : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK,
-                           GameLinks::PRIVACY_POLICY}) {
+  for (const char* name : {GameLinks::STORE_PAGE, GameLinks::DEVELOPER_PAGE, GameLinks::TWITTER, GameLinks::VK}) {
     EXPECT_EQ(GameLinks::Address(name).rfind("https://", 0), 0u) << name;
   }
   LogCapture log;

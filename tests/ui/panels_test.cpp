@@ -83,7 +83,8 @@ TEST_F(PanelsTest, PauseButtonsRaiseTheirEventOnceEvenWhenTappedDuringTheSlide) 
   EXPECT_EQ(bus.Count("ControlInfoShow"), 1);
   EXPECT_TRUE(help->GetObject()->Find("ImageFade")->ActiveSelf());
   EXPECT_EQ(Time::TimeScale(), 1.0f);
-  EXPECT_EQ(TextAt(help, "ImageFade/Text"), PanelControlInfo::kDefaultHelp);
+  EXPECT_EQ(TextAt(help, "ImageFade/Text"),
+            std::string(PanelControlInfo::kDefaultHelp) + "\n\n" + PanelControlInfo::kControllerHelp);
   Click(help, "ImageFade/ButtonBack");
   Seconds(0.6f);
   EXPECT_FALSE(help->GetObject()->Find("ImageFade")->ActiveSelf());

@@ -106,6 +106,8 @@ void AIZombie::OnDisable() {
 }
 
 void AIZombie::OnUpdate() {
+  // A scripted scene holds the players still: a zombie on one lets go and wanders.
+  if (Constants::IS_BLOCK_CONTROLL && m_state_ai == StateAI::ATTACK_PLAYER) OnFindPlayer();
   const NavMeshAgent* agent = m_nav_mesh_agent.Get();
   const float speed = agent ? agent->Velocity().Magnitude() : 0.0f;
   if (!m_is_dead && speed > kFacingSpeed) {
@@ -179,6 +181,9 @@ bool AIZombie::IsViewBlocked(const PlayerStat& player, Vector2 direction, float 
 void AIZombie::Engage(PlayerStat* player) {
   AbstractAIAttackPlayer* attack = m_attack_player.Get();
   if (!attack || !player) return;
+  // Nobody goes for a player held by a scripted scene; a provoked zombie comes back
+  // once the scene is over (attack mode).
+  if (Constants::IS_BLOCK_CONTROLL) return;
   if (m_state_ai == StateAI::FIND_PLAYER) SetWandering(false);
   attack->SetEnabled(true);
   attack->SetTargetPlayer(player);

@@ -1,5 +1,6 @@
 #include "enemies/boss/boss_davi_zezo.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/sound_manager.hpp"
@@ -206,6 +207,14 @@ void BossDaviZezo::AttackOnlyPlayerState() {
   EngageTarget();
 }
 
+void BossDaviZezo::BeginFight() {
+  if (m_is_dead) return;
+  DisableAttack();
+  m_is_disable_animation_run = false;
+  m_number_state = NextCycleNumber(4);
+  m_curr_state = m_next_state = BossState::CALL_ENEMY;
+}
+
 void BossDaviZezo::EngageTarget() {
   AIBossDaviZezoAtackPlayer* attack = m_attack_player.Get();
   if (!attack) return;
@@ -267,7 +276,10 @@ void BossDaviZezo::TryRandomPoint() {
                                            Random::Range(-m_radius_find_point_move, m_radius_find_point_move)};
   const Vector2 way = candidate - here;
   const int walls = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetDefault());
-  for (const RaycastHit2D& hit : Physics2D::CircleCastAll(here, m_radius, way.Normalized(), way.Magnitude(), walls)) {
+  // The agent keeps only its own radius from a wall: a sweep as wide or wider would
+  // touch the wall the boss stands by whichever way it looks, and pin it there.
+  const float sweep = std::min(m_radius, agent->Radius() - kSweepSkin);
+  for (const RaycastHit2D& hit : Physics2D::CircleCastAll(here, sweep, way.Normalized(), way.Magnitude(), walls)) {
     if (!hit.is_trigger) return;  // a wall in the way: try again next frame
   }
   m_destionation = candidate;
@@ -325,8 +337,32 @@ Routine BossDaviZezo::ShootVolleys(float interval, bool ring) {
   m_curr_state = BossState::RANDOM_MOVE;
 }
 
+Vector2 BossDaviZezo::ShotOrigin(const Object& point) const {
+  const Vector2 feet = GetTransform().Position().XY();
+  const Vector2 target = point.GetTransform().Position().XY();
+  const Vector2 way = target - feet;
+  const float length = way.Magnitude();
+  if (length <= 0.0f) return target;
+  const GetLayerMask& layers = *GetLayerMask::Instance();
+  // Walls stop projectiles with their own colliders or with a bullet collider of theirs.
+  const int walls = GetLayerMask::MaskOf(layers.GetDefault()) | GetLayerMask::MaskOf(layers.GetBulletCollider());
+  // A point closer to a wall than the margin is as bad as one inside it.
+  for (const RaycastHit2D& hit : Physics2D::RaycastAll(feet, way / length, length + kShotWallMargin, walls)) {
+    if (hit.is_trigger) continue;
+    return feet + way / length * std::clamp(hit.distance - kShotWallMargin, 0.0f, length);
+  }
+  return target;
+}
+
 void BossDaviZezo::ShootOnce(bool ring) {
-  const Object* origin = m_point_shoot ? m_point_shoot.Get() : GetObject();
+  Object* origin = m_point_shoot ? m_point_shoot.Get() : GetObject();
+  // A shooting point inside a wall would spend the volley on it: for this volley the
+  // point stands short of the wall, and goes back to its place on the body after it.
+  Transform& point = origin->GetTransform();
+  const Vector3 authored = point.LocalPosition();
+  const Vector2 start = origin == GetObject() ? point.Position().XY() : ShotOrigin(*origin);
+  const Vector3 at = point.Position();
+  point.SetPosition({start.x, start.y, at.z});
   // The volleys turn from the boss's own bearing, whatever the shooting point's.
   const float rotation = GetTransform().Rotation();
   GunVolley::SpawnEffect(m_muzzle_shoot.Get(), *origin, static_cast<float>(Random::Range(-180, 180)));
@@ -336,6 +372,7 @@ void BossDaviZezo::ShootOnce(bool ring) {
     const float turn = rotation - origin->GetTransform().Rotation() + static_cast<float>(Random::Range(0, 360));
     GunVolley::SpawnBullet(m_bullet.Get(), *origin, turn, m_damage_box);
   }
+  point.SetLocalPosition(authored);
   if (m_sound_shoot.empty()) return;
   if (SoundManager* sounds = SoundManager::Get()) sounds->PlaySoundOneShoot(m_sound_shoot, Random::Range(0.5f, 1.0f));
 }

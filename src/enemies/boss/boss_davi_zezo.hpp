@@ -46,6 +46,11 @@ class BossDaviZezo : public Component {
   static constexpr float kFacingSpeed = 0.05f;
   static constexpr float kRingInterval = 1.5f;
   static constexpr float kSprayInterval = 0.05f;
+  // How far short of a wall a volley starts when the shooting point is behind it: a
+  // projectile's radius and more than its first step.
+  // The wander sweep stays this much narrower than the agent's clearance from walls.
+  static constexpr float kSweepSkin = 0.1f;
+  static constexpr float kShotWallMargin = 0.6f;
 
   // The phase the cycle asks for after the wandering that ends at position `number`
   // (0 to 4), and the position after it.
@@ -69,6 +74,9 @@ class BossDaviZezo : public Component {
   void MoveToPointAndSetState(Vector2 point);
   void AnimationAttackState();
   void AttackOnlyPlayerState();
+  // The level's opening hands the boss over to its fight: it roars for the arena's
+  // first wave and goes on with its whole cycle (bite, ring, bite, spray, roar).
+  void BeginFight();
   // The roar's moment (the "Roar" clip calls it): the arena's hordes answer.
   void CallEnemy();
 
@@ -78,6 +86,7 @@ class BossDaviZezo : public Component {
   int NumberState() const { return m_number_state; }
   bool IsDead() const { return m_is_dead; }
   float RingOffset() const { return m_ring.Offset(); }
+  float SweepRadius() const { return m_radius; }
 
   static void Describe(Fields<BossDaviZezo>& f);
 
@@ -89,6 +98,9 @@ class BossDaviZezo : public Component {
   void DisableAttack();
   void Play(const char* state) const;
   void TryRandomPoint();
+  // Where this volley starts: the shooting point, or, when a wall stands between the
+  // boss's feet and that point, the last open spot short of the wall.
+  Vector2 ShotOrigin(const Object& point) const;
   void ShootOnce(bool ring);
   void StartPhase(BossState phase);
 

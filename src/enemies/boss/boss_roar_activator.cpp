@@ -22,6 +22,7 @@ void BossRoarActivator::Describe(Fields<BossRoarActivator>& f) {
   f("m_is_attack_immediately", &BossRoarActivator::m_is_attack_immediately);
   f("m_is_ignore_target_level", &BossRoarActivator::m_is_ignore_target_level);
   f("m_health", &BossRoarActivator::m_health);
+  f("m_after", &BossRoarActivator::m_after);
 }
 
 void BossRoarActivator::OnCreate() {
@@ -52,6 +53,7 @@ Routine BossRoarActivator::Answer() {
       m_enemys, m_spawn_points, m_timer_spawn, m_count_zombie_spawn, m_is_attack_immediately, m_is_ignore_target_level,
       m_health};
   co_await WaitFor(StartRoutine(EnemyHorde::Release(std::move(horde))));
+  if (Object* after = m_after.Get()) after->SetActive(true);
   Engine::Current().Destroy(this);
 }
 

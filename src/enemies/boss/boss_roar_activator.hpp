@@ -10,7 +10,9 @@ namespace zr {
 
 // A horde waiting in the boss's arena: the boss's next roar releases it at the
 // activator's spawn points (its children), and then the activator is spent. An arena
-// that answers several roars holds several activators, one per roar.
+// that answers several roars holds several activators: all that listen answer the
+// next roar, so waves meant for later roars wait switched off, each switched on by
+// the activator before it (`m_after`) once that one has answered.
 class BossRoarActivator : public Component {
   ZR_CLASS(BossRoarActivator)
  public:
@@ -33,6 +35,8 @@ class BossRoarActivator : public Component {
   bool m_is_attack_immediately = true;
   bool m_is_ignore_target_level = false;
   int m_health = 0;
+  // Switched on once this activator has answered: the wave of the next roar.
+  Ref<Object> m_after;
   // Answering a roar: the next one is left to the other activators.
   bool m_is_answering = false;
 };

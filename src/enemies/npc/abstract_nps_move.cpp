@@ -10,9 +10,11 @@
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
+#include "player/player_stat.hpp"
 
 namespace zr {
 
@@ -65,7 +67,27 @@ void AbstractNpsMove::OnUpdate() {
   const NavMeshAgent* agent = m_nav_mesh_agent.Get();
   const float speed = agent ? agent->Velocity().Magnitude() : 0.0f;
   Play(speed > kRunAnimationSpeed ? "Run" : "Idle");
+  if (GiveWay()) return;
   MoveStep();
+}
+
+bool AbstractNpsMove::GiveWay() {
+  NavMeshAgent* agent = m_nav_mesh_agent.Get();
+  if (!agent) return false;
+  if (Time::GameTime() < m_give_way_until) return true;
+  const Vector2 self = GetTransform().Position().XY();
+  for (const PlayerStat* player : {PlayerStat::GetPlayerStat_ONE(), PlayerStat::GetPlayerStat_TWO()}) {
+    if (!player || player->IsDead()) continue;
+    const Vector2 from = player->GetTransform().Position().XY();
+    const float distance = Vector2::Distance(self, from);
+    if (distance >= kGiveWayDistance) continue;
+    const Vector2 away = distance > 0.01f ? (self - from) * (1.0f / distance) : Vector2{1.0f, 0.0f};
+    agent->SetStopped(false);
+    agent->SetDestination(self + away * kGiveWayStep);
+    m_give_way_until = Time::GameTime() + kGiveWaySeconds;
+    return true;
+  }
+  return false;
 }
 
 void AbstractNpsMove::Face() {

@@ -24,6 +24,12 @@ class AbstractNpsMove : public Component {
   static constexpr float kFacingSpeed = 0.05f;
   static constexpr float kRunAnimationSpeed = 0.1f;
   static constexpr float kBonusRadius = 1.2f;
+  // A player this near (feet against feet, with a little room) is let past: the
+  // character steps this far away from them and walks for this long before it
+  // goes back to its own walk, so nobody is pinned against a wall by a friend.
+  static constexpr float kGiveWayDistance = 0.8f;
+  static constexpr float kGiveWayStep = 1.5f;
+  static constexpr double kGiveWaySeconds = 0.6;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -56,10 +62,13 @@ class AbstractNpsMove : public Component {
 
  private:
   void OnNextLevel();
+  // True while stepping out of a player's way.
+  bool GiveWay();
   void Face();
   void Play(const char* state) const;
 
   float m_scale_x = 1.0f;
+  double m_give_way_until = -1.0;
 };
 
 }  // namespace zr

@@ -21,6 +21,8 @@ class SpecialNPSPosition : public Component {
   void OnTriggerEnter(Collider2D& other) override;
 
   bool IsTake() const { return m_is_take; }
+  // The posts the squad walks to.
+  const std::vector<Ref<Object>>& Posts() const { return m_move_nps; }
 
   static void Describe(Fields<SpecialNPSPosition>& f);
 

@@ -16,6 +16,12 @@ namespace zr {
 ZR_REGISTER_CLASS(AutoFollowCamScript);
 
 void AutoFollowCamScript::OnEnable() {
+  // Switched on again (a scripted scene had the view): the window may have changed
+  // meanwhile, and the watch, which stopped with the rig, goes on for the rig's life.
+  if (m_is_started) {
+    ResizeOrto();
+    StartRoutine(WatchScreenSize());
+  }
   // Subscriptions outlive a disable: the player creator may name the target while the
   // rig is switched off. They are made once however often the rig is enabled.
   if (m_is_subscribed) return;
@@ -34,6 +40,7 @@ void AutoFollowCamScript::OnDestroy() {
 }
 
 void AutoFollowCamScript::OnStart() {
+  m_is_started = true;
   ResizeOrto();
   StartRoutine(WatchScreenSize());
 }

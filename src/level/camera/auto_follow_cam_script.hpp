@@ -67,6 +67,7 @@ class AutoFollowCamScript : public Component {
   float m_position_cam_height_map = 0.0f;
   std::string m_set_trsf_to_cam = "SetTrsfToCam";
   bool m_is_subscribed = false;
+  bool m_is_started = false;
 };
 
 }  // namespace zr

@@ -221,9 +221,16 @@ void LevelManager::OnDisable() {
 }
 
 void LevelManager::OnUpdate() {
+  PanelPause* pause = m_panel_pause.Get();
+  // A player who lost the controller finds the game paused, once play runs again.
+  if (Input::PadInUseLost()) m_pause_for_pad = true;
+  if (m_pause_for_pad && pause && Time::TimeScale() >= 1.0f && !pause->isActivePanel()) {
+    m_pause_for_pad = false;
+    pause->ShowPanel(nullptr);
+    return;
+  }
   m_stop_escape -= Time::DeltaTime();
   if (m_stop_escape > 0.0f) return;
-  PanelPause* pause = m_panel_pause.Get();
   if (!Input::GetKeyDown(Key::Escape) || !pause || pause->isActivePanel()) return;
   m_stop_escape = m_time_escape;
   pause->ShowPanel(nullptr);
@@ -295,6 +302,7 @@ void LevelManager::NextLevel() {
   if (m_is_next_level) return;
   m_is_next_level = true;
   Log::Info("Level " + std::to_string(m_number_curr_scene) + " complete");
+  StoreProgress();
   auto complete = [self = Ref<LevelManager>(this)] {
     if (self) self->StartRoutine(self->LevelComplete());
   };
@@ -305,14 +313,17 @@ void LevelManager::NextLevel() {
   }
 }
 
+// Written in the frame of the win: a game closed or killed during the banner or on the
+// way to the next scene keeps it.
+void LevelManager::StoreProgress() const {
+  const int level = m_number_curr_scene;
+  if (SavedGame::ProgressLevel() != level) return;
+  SavedGame::SetProgressLevel(level + 1);
+  if (SavedState::Store().IsOpen() && !SavedState::Flush()) Log::Error("LevelManager: the progress could not be saved");
+}
+
 Routine LevelManager::LevelComplete() {
   const int level = m_number_curr_scene;
-  if (SavedGame::ProgressLevel() == level) {
-    SavedGame::SetProgressLevel(level + 1);
-    // Written at once: a game killed on the way to the next scene keeps the win.
-    if (SavedState::Store().IsOpen() && !SavedState::Flush())
-      Log::Error("LevelManager: the progress could not be saved");
-  }
   co_await Wait(kBeforeFadeOut);
   auto next = [level] {
     if (NextLoadScene* record = NextLoadScene::Get()) record->SetNextScene(NextLevelScene(level));

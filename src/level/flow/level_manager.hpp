@@ -67,6 +67,8 @@ class LevelManager : public Component {
   void ShowPause();
   void ShowMission();
   Routine GameOver();
+  // Advances "progress_level" when this level is the furthest one reached.
+  void StoreProgress() const;
   Routine LevelComplete();
 
   Ref<PanelGameOver> m_panel_game_over;
@@ -91,6 +93,7 @@ class LevelManager : public Component {
   bool m_is_dead_player_2 = false;
   float m_time_escape = 1.2f;
   float m_stop_escape = 0.0f;
+  bool m_pause_for_pad = false;
   bool m_is_next_level = false;
 };
 

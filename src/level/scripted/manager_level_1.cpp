@@ -33,6 +33,7 @@ Routine ManagerLevel_1::Dialogue() {
   kill.SetDamage(kKillDamage);
   kill.SetTypeDamage(Constants::TypeDamage::PHYSICAL);
   kill.SetObjectDamage(Constants::ObjectDamage::PLAYER);
+  kill.SetIsScripted(true);
   kill.SetPierceArmor(5.0f);
   Ref<TakeDamage> victim(m_nps_dead_1 ? m_nps_dead_1->GetObject()->GetComponent<TakeDamage>() : nullptr);
   co_await Wait(0.5f);

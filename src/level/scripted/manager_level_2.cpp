@@ -38,6 +38,7 @@ Routine ManagerLevel_2::Dialogue() {
   kill.SetDamage(kKillDamage);
   kill.SetTypeDamage(Constants::TypeDamage::PHYSICAL);
   kill.SetObjectDamage(Constants::ObjectDamage::PLAYER);
+  kill.SetIsScripted(true);
   kill.SetPierceArmor(kKillPierce);
   Object* doomed = ObjectOf(m_nps_dead_2.Get());
   Ref<TakeDamage> receiver(doomed ? doomed->GetComponent<TakeDamage>() : nullptr);
@@ -87,7 +88,7 @@ Routine ManagerLevel_2::Dialogue() {
   EndScene();
   co_await Wait(0.6f);
 
-  if (m_boss_choo_choo) m_boss_choo_choo->AttackOnlyPlayerState();
+  if (m_boss_choo_choo) m_boss_choo_choo->BeginFight();
 }
 
 }  // namespace zr

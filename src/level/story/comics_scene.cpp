@@ -30,6 +30,7 @@ void ComicsScene::OnCreate() {
   m_frame_2.Reset(ScenePart<FrameComics>(root, "Canvas/PanelComics/Frame_2", Class().name));
   m_text.Reset(ScenePart<Text>(root, "Canvas/TextMessage", Class().name));
   m_button_next.Reset(ScenePart<Button>(root, "Canvas/ButtonNext", Class().name));
+  if (m_button_next) m_button_next->SetFocusPrimary(true);
 
   if (LanguageManager* manager = LanguageManager::Get()) manager->Load(Section());
   m_list_text.clear();

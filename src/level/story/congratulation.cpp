@@ -20,10 +20,15 @@ void Congratulation::Describe(Fields<Congratulation>& f) { f("m_music", &Congrat
 void Congratulation::OnCreate() {
   Object& root = *GetObject();
   m_button_to_logo.Reset(ScenePart<Button>(root, "Canvas/ButtonToLogo", kClassName));
+  m_text_title.Reset(ScenePart<Text>(root, "Canvas/Title", kClassName));
+  m_text_button.Reset(ScenePart<Text>(root, "Canvas/ButtonToLogo/Text", kClassName));
   m_text.Reset(ScenePart<Text>(root, "Canvas/PanelText/Text", kClassName));
   m_text_good_luck.Reset(ScenePart<Text>(root, "Canvas/PanelText/TextGoodLuck", kClassName));
   m_fade_image.Reset(ScenePart<FadeImage>(root, "Canvas/Fade", kClassName));
-  if (m_button_to_logo) m_button_to_logo->OnClick().Add(this, &Congratulation::ToLogo);
+  if (m_button_to_logo) {
+    m_button_to_logo->OnClick().Add(this, &Congratulation::ToLogo);
+    m_button_to_logo->SetFocusPrimary(true);
+  }
 }
 
 void Congratulation::OnStart() {
@@ -34,8 +39,11 @@ void Congratulation::OnStart() {
   // The menu loaded the table; without it the scene's own texts stay.
   LanguageManager* manager = LanguageManager::Get();
   if (!manager || !manager->Congratulation()) return;
-  LanguageManager::FillText(LanguageManager::TypeLanguage::CONGRATULATION, "1", m_text.Get());
-  LanguageManager::FillText(LanguageManager::TypeLanguage::CONGRATULATION, "2", m_text_good_luck.Get());
+  using T = LanguageManager::TypeLanguage;
+  LanguageManager::FillText(T::CONGRATULATION, "1", m_text.Get());
+  LanguageManager::FillText(T::CONGRATULATION, "2", m_text_good_luck.Get());
+  LanguageManager::FillText(T::CONGRATULATION, "3", m_text_title.Get());
+  LanguageManager::FillText(T::CONGRATULATION, "4", m_text_button.Get());
 }
 
 void Congratulation::ToLogo() {

@@ -12,7 +12,8 @@ class Button;
 class FadeImage;
 class Text;
 
-// The end of the campaign: a thank-you text and a button back to the logo.
+// The end of the campaign: a title, a thank-you text and a button back to the logo,
+// all from the Congratulation table when the menu loaded it.
 class Congratulation : public Component {
   ZR_CLASS(Congratulation)
  public:
@@ -25,6 +26,8 @@ class Congratulation : public Component {
   void ToLogo();
 
   Ref<Button> m_button_to_logo;
+  Ref<Text> m_text_title;
+  Ref<Text> m_text_button;
   Ref<Text> m_text;
   Ref<Text> m_text_good_luck;
   Ref<FadeImage> m_fade_image;

@@ -1,14 +1,19 @@
 #include "level/texts/manager_text_render.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "foundations/game_events.hpp"
+#include "level/texts/text_hide.hpp"
 #include "level/texts/textname_player.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/instantiate.hpp"
 #include "platform/data/resources.hpp"
@@ -55,9 +60,26 @@ void ManagerTextRender::OnDisable() {
   Messenger::RemoveListener(GameEvents::DELETE_NAME_PLAYER, this, &ManagerTextRender::DeleteNamePlayer);
 }
 
+namespace {
+
+// The value of a text that is a whole number and nothing else ("12", "-3").
+std::optional<long long> WholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 15) return std::nullopt;
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 // Texts fired at one spot spread sideways over one of eight slots, -0.8 to 0.6.
 void ManagerTextRender::AddText(Vector3 position, const std::string& text, Color color) {
   if (!m_text) return;
+  const std::optional<long long> number = WholeNumber(text);
+  if (number && MergeNumber(position, *number, color)) return;
+  const Vector3 asked = position;
   const int k = Random::Range(-4, 4);
   position.x += static_cast<float>(k) / 5.0f;
   Object* copy = SimplePool::Spawn(m_text, position, GetTransform().Rotation());
@@ -66,6 +88,29 @@ void ManagerTextRender::AddText(Vector3 position, const std::string& text, Color
     widget->SetText(text);
     widget->SetColor(color);
   }
+  // A pooled copy taken anew is no longer the number it was.
+  std::erase_if(m_growing, [copy](const GrowingNumber& g) { return g.copy.Get() == copy; });
+  if (number) m_growing.push_back({Ref<Object>(copy), position, asked, color, Time::GameTime(), *number});
+}
+
+bool ManagerTextRender::MergeNumber(Vector3 position, long long value, Color color) {
+  const double now = Time::GameTime();
+  std::erase_if(m_growing, [now](const GrowingNumber& g) {
+    return !g.copy || !g.copy->ActiveInHierarchy() || now - g.born > kMergeWindow;
+  });
+  for (GrowingNumber& g : m_growing) {
+    if (g.color != color || Vector2::Distance(g.origin.XY(), position.XY()) > kMergeRadius) continue;
+    g.value += value;
+    Object* copy = g.copy.Get();
+    if (Text* widget = copy->GetComponent<Text>()) widget->SetText(std::to_string(g.value));
+    // Back down to its spot, following the target, to rise again from there.
+    g.spot += position - g.origin;
+    g.origin = position;
+    copy->GetTransform().SetPosition(g.spot);
+    if (TextHide* rise = copy->GetComponent<TextHide>()) rise->Hide();
+    return true;
+  }
+  return false;
 }
 
 SimpleMonolog* ManagerTextRender::BubbleOf(const Object* speaker) const {

@@ -26,6 +26,10 @@ class ManagerTextRender : public Component {
   static constexpr const char* kSimpleMonolog = "Prefabs/Common/SimpleMonolog";
   static constexpr const char* kTextNamePlayer = "Prefabs/Common/TextNamePlayer";
   static constexpr int kPreloadTexts = 60;
+  // Numbers of one colour landing on one spot this soon after each other add up in
+  // one text, which stays low while it grows: sustained fire reads as one number.
+  static constexpr double kMergeWindow = 0.6;
+  static constexpr float kMergeRadius = 1.0f;
 
   static constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
@@ -59,8 +63,19 @@ class ManagerTextRender : public Component {
     Ref<Object> target;
     Ref<TextnamePlayer> tag;
   };
+  // A rising number still taking in the numbers that land on its spot.
+  struct GrowingNumber {
+    Ref<Object> copy;
+    Vector3 spot;    // where it was placed, its sideways slot included
+    Vector3 origin;  // the position it was asked for
+    Color color;
+    double born;
+    long long value;
+  };
 
   void AddText(Vector3 position, const std::string& text, Color color);
+  // Adds `value` to a growing number of this colour on this spot; false when none.
+  bool MergeNumber(Vector3 position, long long value, Color color);
   Object* CanvasObject() const;
 
   Ref<Canvas> m_canvas;
@@ -68,6 +83,7 @@ class ManagerTextRender : public Component {
   const SimpleMonolog* m_text_monolog = nullptr;
   std::vector<Bubble> m_monologs;
   std::vector<NameTag> m_players;
+  std::vector<GrowingNumber> m_growing;
 };
 
 }  // namespace zr

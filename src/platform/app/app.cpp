@@ -1,15 +1,18 @@
 #include "platform/app/app.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 #include <SDL.h>
 
 #include "platform/app/asset_roots.hpp"
 #include "platform/app/command_line.hpp"
 #include "platform/app/focus_policy.hpp"
+#include "platform/app/frame_log.hpp"
 #include "platform/app/frame_pacer.hpp"
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
@@ -42,6 +45,37 @@ namespace zr {
 namespace {
 
 constexpr int kExitBadInput = 2;
+// Frames a level check runs before it looks: every object has started and the
+// navigation mesh is baked.
+constexpr long long kCheckFrames = 3;
+
+// "level_3" names a scene; anything with a folder or a ".json" is a scene file.
+bool IsSceneFilePath(const std::string& text) {
+  return text.find('/') != std::string::npos || text.find('\\') != std::string::npos ||
+         fs::path(text).extension() == ".json";
+}
+
+// A data directory of the run's own, removed when the run ends.
+class ScratchDataDir {
+ public:
+  ScratchDataDir() {
+    std::error_code ec;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    m_path = fs::temp_directory_path(ec) /
+             ("zedrush-check-" + std::to_string(stamp) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(m_path, ec);
+  }
+  ~ScratchDataDir() {
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+  }
+  ScratchDataDir(const ScratchDataDir&) = delete;
+  ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+  std::string Path() const { return m_path.string(); }
+
+ private:
+  fs::path m_path;
+};
 
 std::string DefaultDataDir() {
   // SDL knows each platform's place for user data (and makes the folder).
@@ -122,8 +156,18 @@ bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::
 
 int RunApp(int argc, char** argv) {
   std::optional<int> early_exit;
-  const CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
+  CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
   if (early_exit) return *early_exit;
+  const bool checking = !cl.check_level.empty();
+  std::optional<ScratchDataDir> check_data;
+  if (checking) {
+    // A check loads the level as a headless run would and stops after its first frames;
+    // it leaves the player's saved state alone.
+    (IsSceneFilePath(cl.check_level) ? cl.scene_file : cl.scene) = cl.check_level;
+    cl.headless = true;
+    cl.frames = kCheckFrames;
+    if (cl.data_dir.empty()) cl.data_dir = check_data.emplace().Path();
+  }
 
   Log::SetStderrLevel(ParseLevel(cl.log_level));
   std::string assets_error;
@@ -150,10 +194,6 @@ int RunApp(int argc, char** argv) {
 
   std::string scene_name = "Logo";
   if (!cl.scene_file.empty()) {
-    if (!fs::is_regular_file(cl.scene_file)) {
-      std::cerr << "zedrush: scene file " << cl.scene_file << " does not exist\n";
-      return kExitBadInput;
-    }
     scene_name = fs::path(cl.scene_file).stem().string();
     // A scene file brings its folder's templates and assets along (after the game's own).
     Resources::AddRoot(fs::absolute(cl.scene_file).parent_path().string());
@@ -184,6 +224,10 @@ int RunApp(int argc, char** argv) {
   const std::string data_dir = cl.data_dir.empty() ? DefaultDataDir() : cl.data_dir;
   std::error_code ec;
   fs::create_directories(data_dir, ec);
+  if (!cl.data_dir.empty() && ec) {
+    std::cerr << "zedrush: --data-dir " << data_dir << " cannot be made (" << ec.message() << ")\n";
+    return kExitBadInput;
+  }
   Log::OpenFile((fs::path(data_dir) / "zedrush.log").string());
   if (cl.seed) {
     Random::Seed(*cl.seed);
@@ -241,21 +285,30 @@ int RunApp(int argc, char** argv) {
   auto on_focus = [&focus](bool focused) { focus.OnFocusChanged(focused); };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
 
+  FrameLog frame_log;
+  if (!cl.frame_log_file.empty() && !frame_log.Open(cl.frame_log_file)) return kExitBadInput;
+  frame_log.Begin();
   if (!engine.LoadSceneNow(scene_name)) {
     std::cerr << "zedrush: scene \"" << scene_name << "\" could not be loaded\n";
     return kExitBadInput;
   }
+  frame_log.End(0);
 
   FramePacer pacer(headless);
   while (!Application::IsQuitRequested()) {
     if (cl.frames && static_cast<long long>(Time::FrameCount()) >= *cl.frames) break;
     if (cl.seconds && Time::RealTime() + 1e-9 >= *cl.seconds) break;
+    frame_log.Begin();
     if (window) window->PumpEvents([&](const SDL_Event& e) { input_backend->Handle(e); }, on_focus);
     if (focus.Suspended()) {
       Window::WaitForEvent(100);
       continue;
     }
-    engine.Tick(pacer.NextFrame(Time::TargetFrameRate()));
+    frame_log.PauseBegin();
+    const double real_dt = pacer.NextFrame(Time::TargetFrameRate());
+    frame_log.PauseEnd();
+    engine.Tick(real_dt);
+    frame_log.End(Time::FrameCount());
     switch (DesktopShortcuts::Read(input)) {
       case DesktopShortcuts::Action::ToggleFullscreen:
         if (window) window->ToggleFullscreen();
@@ -273,6 +326,22 @@ int RunApp(int argc, char** argv) {
     engine.Shutdown();
     Log::CloseFile();
     return kExitBadInput;
+  }
+
+  if (checking) {
+    const Application::LevelCheck& check = Application::GetLevelCheck();
+    std::vector<std::string> findings;
+    if (check) {
+      findings = check(scene_name);
+    } else {
+      findings.push_back("no level check is built into this program");
+    }
+    for (const std::string& line : findings) std::cout << line << "\n";
+    if (findings.empty()) std::cout << "level " << scene_name << ": clean\n";
+    std::cout.flush();
+    engine.Shutdown();
+    Log::CloseFile();
+    return findings.empty() ? 0 : 1;
   }
 
   bool ok = true;

@@ -35,10 +35,13 @@ struct CommandLine {
   std::string dump_file;
   std::string until_event;
   std::string screenshot_file;
+  std::string frame_log_file;
   std::string log_level = "info";
   bool autoplay = false;
   int autoplay_players = 1;
   std::optional<WindowSize> window_size;
+  // A level scene's name or a scene file to check instead of playing.
+  std::string check_level;
 
   // Parses argv; on --help or a bad flag it prints and sets exit_code.
   static CommandLine Parse(int argc, char** argv, std::optional<int>& exit_code);

@@ -15,6 +15,30 @@ namespace zr {
 namespace {
 
 const std::set<std::string> kTouchPhases = {"began", "moved", "stationary", "ended", "canceled"};
+// SDL's names of a game controller's buttons and axes.
+const std::set<std::string> kPadButtons = {"a",
+                                           "b",
+                                           "x",
+                                           "y",
+                                           "back",
+                                           "guide",
+                                           "start",
+                                           "leftstick",
+                                           "rightstick",
+                                           "leftshoulder",
+                                           "rightshoulder",
+                                           "dpup",
+                                           "dpdown",
+                                           "dpleft",
+                                           "dpright",
+                                           "misc1",
+                                           "paddle1",
+                                           "paddle2",
+                                           "paddle3",
+                                           "paddle4",
+                                           "touchpad"};
+const std::set<std::string> kPadAxes = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+constexpr int kMaxPads = 16;
 
 bool Fail(std::string& error, std::size_t index, const std::string& why) {
   error = "event " + std::to_string(index) + ": " + why;
@@ -109,7 +133,43 @@ bool ParseOne(const nlohmann::json& j, std::size_t i, ScriptedInputEvent& e, std
     }
     return true;
   }
-  return Fail(error, i, "needs one of \"key\", \"button\", \"click\", \"touch\", \"mouse\"");
+  if (j.contains("pad")) {
+    const nlohmann::json& p = j["pad"];
+    const char* form =
+        "a controller event is {\"t\", \"pad\": {\"id\": 0 to 15, and \"button\": name, \"down\": bool, or "
+        "\"axis\": name, \"value\": -1 to 1, or \"connected\": bool}}";
+    if (!AllowedKeys(j, {"t", "pad"}) || !p.is_object() ||
+        !AllowedKeys(p, {"id", "button", "down", "axis", "value", "connected"}) || !p.contains("id") ||
+        !IsSmallInt(p["id"]) || p["id"].get<int>() < 0 || p["id"].get<int>() >= kMaxPads) {
+      return Fail(error, i, form);
+    }
+    e.pad = p["id"].get<int>();
+    if (p.contains("button") && p.contains("down") && p.size() == 3 && p["button"].is_string() &&
+        p["down"].is_boolean()) {
+      e.kind = ScriptedInputEvent::Kind::PadButton;
+      e.name = p["button"].get<std::string>();
+      e.down = p["down"].get<bool>();
+      if (!kPadButtons.count(e.name))
+        return Fail(error, i, "names a controller button that does not exist: \"" + e.name + "\"");
+      return true;
+    }
+    if (p.contains("axis") && p.contains("value") && p.size() == 3 && p["axis"].is_string() && p["value"].is_number() &&
+        std::fabs(p["value"].get<double>()) <= 1.0) {
+      e.kind = ScriptedInputEvent::Kind::PadAxis;
+      e.name = p["axis"].get<std::string>();
+      e.value = p["value"].get<float>();
+      if (!kPadAxes.count(e.name))
+        return Fail(error, i, "names a controller axis that does not exist: \"" + e.name + "\"");
+      return true;
+    }
+    if (p.contains("connected") && p.size() == 2 && p["connected"].is_boolean()) {
+      e.kind = ScriptedInputEvent::Kind::PadConnection;
+      e.down = p["connected"].get<bool>();
+      return true;
+    }
+    return Fail(error, i, form);
+  }
+  return Fail(error, i, "needs one of \"key\", \"button\", \"click\", \"touch\", \"mouse\", \"pad\"");
 }
 
 }  // namespace

@@ -26,6 +26,20 @@ void Application::RunStartupHooks() {
   for (const auto& hook : StartupHooks()) hook();
 }
 
+namespace {
+Application::LevelCheck& RegisteredLevelCheck() {
+  static Application::LevelCheck check;
+  return check;
+}
+}  // namespace
+
+bool Application::SetLevelCheck(LevelCheck check) {
+  RegisteredLevelCheck() = std::move(check);
+  return true;
+}
+
+const Application::LevelCheck& Application::GetLevelCheck() { return RegisteredLevelCheck(); }
+
 Application::ControlScheme Application::RequestedControlScheme() { return g_scheme; }
 void Application::SetRequestedControlScheme(ControlScheme scheme) { g_scheme = scheme; }
 bool Application::TwoPlayersRequested() { return g_two_players; }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zr {
 
@@ -29,6 +30,11 @@ class Application {
   // flag, the control scheme); the runner calls them before the first scene loads.
   static bool AddStartupHook(std::function<void()> hook);
   static void RunStartupHooks();
+  // What `--check-level` runs once the level has loaded: the findings, one line each
+  // (empty when the level is clean). The game registers it; none without a game.
+  using LevelCheck = std::function<std::vector<std::string>(const std::string& scene)>;
+  static bool SetLevelCheck(LevelCheck check);
+  static const LevelCheck& GetLevelCheck();
   // Ends the main loop after the current frame, with an orderly teardown.
   static void Quit();
   static bool IsQuitRequested();

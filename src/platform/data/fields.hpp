@@ -91,6 +91,10 @@ template <class V>
 void ReadField(const nlohmann::json& j, V& v, LoadContext& ctx);
 template <class V>
 nlohmann::json WriteField(const V& v);
+// A number read with an authored range (see Limits): outside it is an error naming
+// the place, and the field takes the nearest bound.
+template <class M>
+void ReadFieldWithin(const nlohmann::json& j, M& field, Limits<M> limits, LoadContext& ctx);
 template <class V>
 void CopyField(const V& src, V& dst, const CloneMap& map);
 
@@ -125,20 +129,7 @@ class Fields {
     static_assert(std::is_base_of_v<C, T> && std::is_arithmetic_v<M>);
     operator()(name, member);
     m_fields.back().read = [member, limits](void* o, const nlohmann::json& j, LoadContext& ctx) {
-      M& field = static_cast<T*>(o)->*member;
-      M value = field;
-      ReadField(j, value, ctx);
-      if (value < limits.min || value > limits.max) {
-        const M bound = value < limits.min ? limits.min : limits.max;
-        const std::string range =
-            limits.max == std::numeric_limits<M>::max()
-                ? "below " + fields_detail::NumberText(limits.min)
-                : "outside " + fields_detail::NumberText(limits.min) + " to " + fields_detail::NumberText(limits.max);
-        ctx.Error("the value " + fields_detail::NumberText(value) + " is " + range + "; limited to " +
-                  fields_detail::NumberText(bound));
-        value = bound;
-      }
-      field = value;
+      ReadFieldWithin(j, static_cast<T*>(o)->*member, limits, ctx);
     };
     return *this;
   }
@@ -305,6 +296,23 @@ void ReadField(const nlohmann::json& j, V& v, LoadContext& ctx) {
   } else {
     static_assert(sizeof(V) == 0, "this field type cannot be read from data");
   }
+}
+
+template <class M>
+void ReadFieldWithin(const nlohmann::json& j, M& field, Limits<M> limits, LoadContext& ctx) {
+  M value = field;
+  ReadField(j, value, ctx);
+  if (value < limits.min || value > limits.max) {
+    const M bound = value < limits.min ? limits.min : limits.max;
+    const std::string range =
+        limits.max == std::numeric_limits<M>::max()
+            ? "below " + fields_detail::NumberText(limits.min)
+            : "outside " + fields_detail::NumberText(limits.min) + " to " + fields_detail::NumberText(limits.max);
+    ctx.Error("the value " + fields_detail::NumberText(value) + " is " + range + "; limited to " +
+              fields_detail::NumberText(bound));
+    value = bound;
+  }
+  field = value;
 }
 
 template <class V>

@@ -11,7 +11,9 @@ struct Settings {
   std::vector<std::string> layers = std::vector<std::string>(ProjectSettings::kLayerCount);
   std::vector<std::string> tags;
   nlohmann::json raw = nlohmann::json::object();
-  bool loaded = false;
+  // The file read, empty when there was none or it did not parse.
+  std::string file;
+  std::uint64_t generation = 0;
 };
 
 Settings& State() {
@@ -20,33 +22,53 @@ Settings& State() {
 }
 
 void EnsureLoaded() {
-  if (!State().loaded) ProjectSettings::Load();
+  if (State().generation == 0) ProjectSettings::Load();
+}
+
+constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
+
+// A list of names (layers, tags) into `out`, slot by slot.
+void ReadNames(const nlohmann::json& settings, const char* key, std::size_t max, std::vector<std::string>& out,
+               LoadContext& ctx) {
+  auto it = settings.find(key);
+  if (it == settings.end()) return;
+  JsonPathStep step(ctx, key);
+  if (!it->is_array() || it->size() > max) {
+    return ctx.Error(max == kAnyCount ? "expected a list of names"
+                                      : "expected a list of at most " + std::to_string(max) + " names");
+  }
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    JsonPathStep at(ctx, i);
+    std::string name;
+    ReadField((*it)[i], name, ctx);
+    if (i < out.size()) {
+      out[i] = name;
+    } else {
+      out.push_back(name);
+    }
+  }
 }
 
 }  // namespace
 
 bool ProjectSettings::Load() {
   Settings fresh;
-  fresh.loaded = true;
+  fresh.generation = State().generation + 1;
   fresh.layers[0] = "Default";
   const auto file = Resources::FindFile("ProjectSettings", {".json"});
   bool ok = false;
   if (file) {
     if (auto j = ReadJsonFile(*file)) {
-      ok = true;
-      fresh.raw = *j;
-      const nlohmann::json& layers = fresh.raw.contains("layers") ? fresh.raw["layers"] : nlohmann::json();
-      if (layers.is_array()) {
-        for (std::size_t i = 0; i < layers.size() && i < static_cast<std::size_t>(kLayerCount); ++i) {
-          if (layers[i].is_string()) fresh.layers[i] = layers[i].get<std::string>();
-        }
-      } else if (!layers.is_null()) {
-        Log::Error(*file + ": /layers: expected a list of 32 layer names");
-      }
-      if (fresh.raw.contains("tags") && fresh.raw["tags"].is_array()) {
-        for (const auto& t : fresh.raw["tags"]) {
-          if (t.is_string()) fresh.tags.push_back(t.get<std::string>());
-        }
+      LoadContext ctx(*file);
+      if (j->is_object()) {
+        ok = true;
+        fresh.raw = std::move(*j);
+        fresh.file = *file;
+        ReadNames(fresh.raw, "layers", kLayerCount, fresh.layers, ctx);
+        if (fresh.layers[0].empty()) fresh.layers[0] = "Default";
+        ReadNames(fresh.raw, "tags", kAnyCount, fresh.tags, ctx);
+      } else {
+        ctx.Error("expected an object of sections; every section takes its defaults");
       }
     }
   } else {
@@ -54,6 +76,24 @@ bool ProjectSettings::Load() {
   }
   State() = std::move(fresh);
   return ok;
+}
+
+std::uint64_t ProjectSettings::Generation() {
+  EnsureLoaded();
+  return State().generation;
+}
+
+void ProjectSettings::ReadSection(std::string_view name,
+                                  const std::function<void(const nlohmann::json&, LoadContext&)>& read) {
+  EnsureLoaded();
+  const Settings& state = State();
+  // No file, or one that did not parse: that was said once at the load.
+  if (state.file.empty()) return;
+  LoadContext ctx(state.file);
+  JsonPathStep step(ctx, name);
+  auto it = state.raw.find(std::string(name));
+  if (it == state.raw.end()) return ctx.Error("missing section; the defaults hold");
+  read(*it, ctx);
 }
 
 int ProjectSettings::NameToLayer(std::string_view name) {

@@ -78,11 +78,11 @@ bool StorableKey(std::string_view key) {
 
 void KeepAside(const std::string& file, const std::string& reason) {
   std::string aside;
+  std::error_code ec;
   for (int n = 1;; ++n) {
     aside = file + ".corrupt-" + std::to_string(n);
-    if (!fs::exists(aside)) break;
+    if (!fs::exists(aside, ec)) break;
   }
-  std::error_code ec;
   fs::rename(file, aside, ec);
   Log::Error("Saved state " + file + " is unreadable (" + reason + "); kept as " + aside +
              " and starting with defaults");
@@ -99,7 +99,8 @@ void SavedStateStore::Open(const std::string& directory) {
   std::error_code ec;
   fs::create_directories(directory, ec);
   const std::string file = FilePath();
-  if (!fs::exists(file)) return;
+  // A name the system refuses (too long) reads as no file; writing it says why.
+  if (!fs::exists(file, ec)) return;
   const auto text = ReadTextFile(file);
   if (!text) {
     KeepAside(file, "cannot be read");
@@ -194,7 +195,8 @@ bool SavedStateStore::SetString(std::string_view key, std::string_view value) {
 bool SavedStateStore::Flush() {
   if (m_directory.empty()) return false;
   const std::string file = FilePath();
-  if (!m_dirty && fs::exists(file)) return true;
+  std::error_code ec;
+  if (!m_dirty && fs::exists(file, ec)) return true;
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [key, v] : m_values) {
     std::visit([&j, &name = key](const auto& x) { j[name] = x; }, v);

@@ -26,5 +26,9 @@ int Input::TouchCount() { return static_cast<int>(M().Touches().size()); }
 const Touch& Input::GetTouch(int index) { return M().Touches().at(static_cast<std::size_t>(index)); }
 const std::vector<Touch>& Input::Touches() { return M().Touches(); }
 void Input::SetTwoPlayers(bool two) { M().SetTwoPlayers(two); }
+bool Input::PlayerUsesPad(int player) { return M().PlayerUsesPad(player); }
+Vector2 Input::PadAim(int player) { return M().PadAim(player); }
+void Input::Rumble(int player, float strength, float seconds) { M().Rumble(player, strength, seconds); }
+bool Input::PadInUseLost() { return M().PadInUseLost(); }
 
 }  // namespace zr

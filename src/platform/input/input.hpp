@@ -37,6 +37,13 @@ class Input {
   static const std::vector<Touch>& Touches();
   // Switches the keyboard axes between one player and two players sharing it.
   static void SetTwoPlayers(bool two);
+  // A player's (1 or 2) controller: whether the player last played with it, the right
+  // stick's aim past its dead zone (zero while it rests), and a rumble where it can.
+  static bool PlayerUsesPad(int player);
+  static Vector2 PadAim(int player);
+  static void Rumble(int player, float strength, float seconds);
+  // True in the frame after the controller a player used was disconnected.
+  static bool PadInUseLost();
 };
 
 }  // namespace zr

@@ -51,6 +51,7 @@ void InputModule::QueueKey(Key key, bool down, std::uint8_t source) {
 }
 
 void InputModule::QueueMouseMove(Vector2 window_pixels) {
+  m_player_uses_pad[0] = false;
   Event e;
   e.kind = Event::Kind::MouseMove;
   e.position = window_pixels;
@@ -110,6 +111,111 @@ void InputModule::ClearGamepad(int player) {
   }
 }
 
+int InputModule::FreePadId() const {
+  int id = 0;
+  while (m_pads.count(id)) ++id;
+  return id;
+}
+
+void InputModule::ConnectPad(int id, const std::string& name) {
+  if (id < 0 || m_pads.count(id)) return;
+  std::set<int> slots;
+  for (const auto& [other, pad] : m_pads) slots.insert(pad.slot);
+  Pad pad;
+  pad.order = m_next_pad_order++;
+  while (slots.count(pad.slot + 1)) ++pad.slot;
+  ++pad.slot;
+  m_pads[id] = pad;
+  Log::Info("Controller " + std::to_string(id) + (name.empty() ? "" : " (" + name + ")") +
+            " connected; drives player " + std::to_string(PadPlayer(id)));
+}
+
+void InputModule::DisconnectPad(int id) {
+  auto it = m_pads.find(id);
+  if (it == m_pads.end()) return;
+  const int player = PadPlayer(id);
+  if (player) {
+    for (const auto& [button, held] : it->second.held) {
+      if (held) SetGamepadButton(player, button, false);
+    }
+    for (const auto& [axis, value] : it->second.axes) SetGamepadAxis(player, axis, 0.0f);
+    m_pad_lost_pending = true;
+  }
+  m_pads.erase(it);
+  Log::Info("Controller " + std::to_string(id) + " disconnected" +
+            (player ? "; player " + std::to_string(player) + " lost it" : ""));
+}
+
+int InputModule::PadPlayer(int id) const {
+  auto it = m_pads.find(id);
+  if (it == m_pads.end()) return 0;
+  if (!m_two_players) return 1;
+  return it->second.slot <= 2 ? it->second.slot : 0;
+}
+
+void InputModule::QueuePadButton(int id, const std::string& button, bool down) {
+  if (id < 0) return;
+  ConnectPad(id);
+  Pad& pad = m_pads[id];
+  if (pad.held[button] == down) return;
+  pad.held[button] = down;
+  Event e;
+  e.kind = Event::Kind::PadButton;
+  e.code = id;
+  e.name = button;
+  e.down = down;
+  m_queue.push_back(std::move(e));
+  if (const int player = PadPlayer(id)) {
+    m_player_uses_pad[static_cast<std::size_t>(player - 1)] = true;
+    SetGamepadButton(player, button, down);
+  }
+}
+
+void InputModule::QueuePadAxis(int id, const std::string& axis, float value) {
+  if (id < 0) return;
+  ConnectPad(id);
+  value = std::clamp(value, -1.0f, 1.0f);
+  Pad& pad = m_pads[id];
+  pad.axes[axis] = value;
+  if (const int player = PadPlayer(id)) {
+    if (std::fabs(value) > 0.3f) m_player_uses_pad[static_cast<std::size_t>(player - 1)] = true;
+    SetGamepadAxis(player, axis, value);
+  }
+  if (axis == "lefttrigger" || axis == "righttrigger") QueuePadButton(id, axis, value > 0.5f);
+}
+
+float InputModule::PadAxisAny(const std::string& axis) const {
+  float best = 0.0f;
+  for (const auto& [id, pad] : m_pads) {
+    auto it = pad.axes.find(axis);
+    if (it != pad.axes.end() && std::fabs(it->second) > std::fabs(best)) best = it->second;
+  }
+  return best;
+}
+
+Vector2 InputModule::PadAim(int player) const {
+  if (player < 1 || player > 2) return {};
+  const auto& sticks = m_gamepad_axes[static_cast<std::size_t>(player - 1)];
+  auto read = [&](const char* axis) {
+    auto it = sticks.find(axis);
+    return it == sticks.end() ? 0.0f : it->second;
+  };
+  // The controller's y points down.
+  const Vector2 aim{read("rightx"), -read("righty")};
+  return aim.Magnitude() >= kStickDeadZone ? aim : Vector2{};
+}
+
+bool InputModule::PlayerUsesPad(int player) const {
+  return player >= 1 && player <= 2 && m_player_uses_pad[static_cast<std::size_t>(player - 1)];
+}
+
+void InputModule::Rumble(int player, float strength, float seconds) const {
+  if (!m_rumble) return;
+  for (const auto& [id, pad] : m_pads) {
+    if (PadPlayer(id) == player) m_rumble(id, std::clamp(strength, 0.0f, 1.0f), seconds);
+  }
+}
+
 void InputModule::ReleaseAll() {
   for (int k = 0; k < kKeyCount; ++k) {
     for (std::uint8_t bit : {kDevice, kScript, kGamepadOne, kGamepadTwo}) {
@@ -147,6 +253,15 @@ void InputModule::Deliver(const ScriptedInputEvent& e) {
     case ScriptedInputEvent::Kind::Mouse:
       QueueMouseMove(e.position);
       if (e.mouse_button >= 0) QueueMouseButton(e.mouse_button, e.down, kScript);
+      break;
+    case ScriptedInputEvent::Kind::PadButton: QueuePadButton(e.pad, e.name, e.down); break;
+    case ScriptedInputEvent::Kind::PadAxis: QueuePadAxis(e.pad, e.name, e.value); break;
+    case ScriptedInputEvent::Kind::PadConnection:
+      if (e.down) {
+        ConnectPad(e.pad);
+      } else {
+        DisconnectPad(e.pad);
+      }
       break;
   }
 }
@@ -204,6 +319,13 @@ bool InputModule::Apply(const Event& e, std::map<std::string, bool>& edged) {
       }
       return true;
     }
+    case Event::Kind::PadButton: {
+      const std::string channel = "p" + std::to_string(e.code) + e.name;
+      if (edged[channel]) return false;
+      edged[channel] = true;
+      if (e.down) m_pad_down.insert(e.name);
+      return true;
+    }
     case Event::Kind::Virtual: {
       const std::string channel = "v" + e.name;
       ButtonState& b = m_virtual[e.name];
@@ -227,6 +349,9 @@ void InputModule::OnInput() {
   m_mouse_down.fill(false);
   m_mouse_up.fill(false);
   for (auto& [name, b] : m_virtual) b.down = b.up = false;
+  m_pad_down.clear();
+  m_pad_lost = m_pad_lost_pending;
+  m_pad_lost_pending = false;
   // Fingers reported as ended last frame leave; the rest rest unless they move.
   std::erase_if(m_touches,
                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -247,6 +372,7 @@ void InputModule::OnInput() {
       case Event::Kind::MouseButton: channel = "mouse"; break;
       case Event::Kind::Touch: channel = "t" + std::to_string(e.code); break;
       case Event::Kind::Virtual: channel = "v" + e.name; break;
+      case Event::Kind::PadButton: channel = "p" + std::to_string(e.code) + e.name; break;
     }
     if (deferred.count(channel) || !Apply(e, edged)) {
       deferred.insert(channel);

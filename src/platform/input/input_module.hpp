@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ class InputModule : public EngineModule {
   // Who holds a key: the keyboard, the scripted timeline, or a player's controller.
   enum Source : std::uint8_t { kDevice = 1, kScript = 2, kGamepadOne = 4, kGamepadTwo = 8 };
   static constexpr int kMouseButtons = 3;
+  static constexpr float kStickDeadZone = 0.25f;
 
   InputModule();
   ~InputModule() override;
@@ -43,6 +46,35 @@ class InputModule : public EngineModule {
   void SetGamepadAxis(int player, const std::string& axis, float value);
   void SetGamepadButton(int player, const std::string& button, bool down);
   void ClearGamepad(int player);
+
+  // Controllers by id (the smallest free one when it connects), by SDL's button and
+  // axis names ("a", "dpup", "leftx", "righttrigger"). A controller drives a player:
+  // in a one-player game every one drives player one; with two players the first
+  // connected drives player one and the second player two. A controller named in an
+  // event connects on its way; the triggers also read as buttons past half travel.
+  void ConnectPad(int id, const std::string& name = {});
+  void DisconnectPad(int id);
+  void QueuePadButton(int id, const std::string& button, bool down);
+  void QueuePadAxis(int id, const std::string& axis, float value);
+  bool PadConnected(int id) const { return m_pads.count(id) != 0; }
+  // The player (1 or 2) the controller drives now, or 0.
+  int PadPlayer(int id) const;
+  // The smallest id no controller holds.
+  int FreePadId() const;
+  // Whether any controller's button went down in this frame.
+  bool PadButtonDown(const std::string& button) const { return m_pad_down.count(button) != 0; }
+  // The stick axis of the controller that leans furthest, for menus.
+  float PadAxisAny(const std::string& axis) const;
+  // A player's right stick past its dead zone, and whether that player last moved a
+  // controller (not the mouse or keys), so a resting stick aims by itself.
+  Vector2 PadAim(int player) const;
+  bool PlayerUsesPad(int player) const;
+  // True in the frame after a controller that drove a player was disconnected.
+  bool PadInUseLost() const { return m_pad_lost; }
+  // Shakes a player's controllers, where they can (`strength` 0 to 1).
+  using RumbleSink = std::function<void(int pad, float strength, float seconds)>;
+  void SetRumbleSink(RumbleSink sink) { m_rumble = std::move(sink); }
+  void Rumble(int player, float strength, float seconds) const;
   // Lets go of every key, button and finger (the window lost focus).
   void ReleaseAll();
   // Applies one event of the scripted timeline.
@@ -90,7 +122,7 @@ class InputModule : public EngineModule {
 
  private:
   struct Event {
-    enum class Kind { Key, MouseMove, MouseButton, Touch, Virtual };
+    enum class Kind { Key, MouseMove, MouseButton, Touch, Virtual, PadButton };
     Kind kind = Kind::Key;
     int code = 0;
     std::uint8_t source = kDevice;
@@ -138,6 +170,19 @@ class InputModule : public EngineModule {
   std::map<std::string, AxisState> m_axes;
   std::array<std::map<std::string, float>, 2> m_gamepad_axes;
   std::array<std::map<std::string, float>, 2> m_pending_gamepad_axes;
+  struct Pad {
+    std::uint64_t order = 0;
+    int slot = 0;
+    std::map<std::string, bool> held;
+    std::map<std::string, float> axes;
+  };
+  std::map<int, Pad> m_pads;
+  std::uint64_t m_next_pad_order = 0;
+  std::set<std::string> m_pad_down;
+  bool m_pad_lost_pending = false;
+  bool m_pad_lost = false;
+  std::array<bool, 2> m_player_uses_pad{};
+  RumbleSink m_rumble;
   std::vector<std::string> m_pending_clicks;
   std::vector<std::string> m_clicks;
   bool m_two_players = false;

@@ -9,6 +9,10 @@
 #include "platform/input/key.hpp"
 
 namespace zr {
+class LoadContext;
+}
+
+namespace zr {
 
 // The "axes" section of the project settings: named axes on keys and controller
 // sticks, named buttons on keys and mouse buttons, and the controller buttons that
@@ -19,7 +23,7 @@ namespace zr {
 //              "gamepad": {"player": 1, "axis": "leftx", "invert": false},
 //              "sensitivity": 3, "gravity": 3, "dead": 0.2}],
 //    "buttons": [{"name": "Fire1", "keys": ["LeftControl"], "mouse": [0]}],
-//    "gamepad_keys": [{"player": 1, "button": "a", "key": "LeftControl"}]}
+//    "gamepad_keys": [{"player": 1, "button": "righttrigger", "key": "LeftControl"}]}
 //
 // "two_players" replaces the key lists while two players share the keyboard, so the
 // arrows leave player one's axes for player two's.
@@ -57,8 +61,10 @@ struct InputSettings {
   std::vector<Button> buttons;
   std::vector<GamepadKey> gamepad_keys;
 
-  // Reads the section; entries with unknown keys or missing names are logged and skipped.
-  static InputSettings FromJson(const nlohmann::json& section);
+  // Reads the section strictly: a wrong type, an unknown field, an unknown key or a
+  // number out of range is an error at its place in `ctx`; entries with unknown keys or
+  // missing names are skipped.
+  static InputSettings FromJson(const nlohmann::json& section, LoadContext& ctx);
   // The project's section "axes".
   static InputSettings FromProject();
 };

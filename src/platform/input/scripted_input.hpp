@@ -10,7 +10,7 @@ namespace zr {
 
 // One event of a scripted input timeline, at a real (unscaled) time.
 struct ScriptedInputEvent {
-  enum class Kind { Key, Button, Click, Touch, Mouse };
+  enum class Kind { Key, Button, Click, Touch, Mouse, PadButton, PadAxis, PadConnection };
   double t = 0.0;
   Kind kind = Kind::Key;
   // Key name ("D", "Space", "Escape"), virtual button name ("Shoot") or widget path.
@@ -22,6 +22,10 @@ struct ScriptedInputEvent {
   // Pixels, y down from the top of the window, as the devices report them.
   Vector2 position{};
   int mouse_button = -1;
+  // A controller's id; its button or axis is `name` (SDL's names), an axis `value`
+  // runs from -1 to 1, and `down` also says whether it connects or disconnects.
+  int pad = 0;
+  float value = 0.0f;
 };
 
 // Where scripted events go; the input layer installs the receiver.

@@ -13,9 +13,17 @@ SdlInputBackend::SdlInputBackend(InputModule& input, SDL_Window* window) : m_inp
   // Touches reach us as touches; SDL's mouse made from them would click twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+  m_input.SetRumbleSink([this](int pad, float strength, float seconds) {
+    for (auto& [id, c] : m_controllers) {
+      if (c.pad != pad) continue;
+      const auto level = static_cast<Uint16>(strength * 0xFFFF);
+      SDL_GameControllerRumble(c.handle, level, level, static_cast<Uint32>(seconds * 1000.0f));
+    }
+  });
 }
 
 SdlInputBackend::~SdlInputBackend() {
+  m_input.SetRumbleSink(nullptr);
   for (auto& [id, c] : m_controllers) SDL_GameControllerClose(c.handle);
 }
 
@@ -86,18 +94,16 @@ void SdlInputBackend::OpenController(int device_index) {
     SDL_GameControllerClose(handle);
     return;
   }
-  std::set<int> taken;
-  for (const auto& [i, c] : m_controllers) taken.insert(c.player);
-  int player = 1;
-  while (taken.count(player)) ++player;
-  m_controllers[id] = {handle, player};
-  Log::Info(std::string("Controller for player ") + std::to_string(player) + ": " + SDL_GameControllerName(handle));
+  const int pad = m_input.FreePadId();
+  m_controllers[id] = {handle, pad};
+  const char* name = SDL_GameControllerName(handle);
+  m_input.ConnectPad(pad, name ? name : "");
 }
 
 void SdlInputBackend::CloseController(SDL_JoystickID instance) {
   auto it = m_controllers.find(instance);
   if (it == m_controllers.end()) return;
-  m_input.ClearGamepad(it->second.player);
+  m_input.DisconnectPad(it->second.pad);
   SDL_GameControllerClose(it->second.handle);
   m_controllers.erase(it);
 }
@@ -152,7 +158,7 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       auto it = m_controllers.find(e.caxis.which);
       if (it == m_controllers.end()) return true;
       const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
-      if (name) m_input.SetGamepadAxis(it->second.player, name, std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f));
+      if (name) m_input.QueuePadAxis(it->second.pad, name, std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f));
       return true;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -160,7 +166,7 @@ bool SdlInputBackend::Handle(const SDL_Event& e) {
       auto it = m_controllers.find(e.cbutton.which);
       if (it == m_controllers.end()) return true;
       const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-      if (name) m_input.SetGamepadButton(it->second.player, name, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (name) m_input.QueuePadButton(it->second.pad, name, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     }
     default: return false;

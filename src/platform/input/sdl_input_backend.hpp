@@ -13,8 +13,8 @@ namespace zr {
 class InputModule;
 
 // Turns SDL's keyboard, mouse, touch and game-controller events into input events:
-// physical pixels with y down, small finger ids, controllers by player (the first
-// one connected plays player one). When the input module asks for it, the left
+// physical pixels with y down, small finger ids, controllers by small ids (the input
+// module gives each to a player). Controllers rumble where they can. When the input module asks for it, the left
 // mouse button also drives finger 0, so the touch controls work on a desktop.
 class SdlInputBackend {
  public:
@@ -31,7 +31,7 @@ class SdlInputBackend {
  private:
   struct Controller {
     SDL_GameController* handle = nullptr;
-    int player = 0;
+    int pad = 0;
   };
 
   float PixelScaleX() const;

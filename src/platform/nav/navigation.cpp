@@ -118,6 +118,21 @@ bool Navigation::Snap(Vector2 point, float tolerance, Vector2& snapped, dtPolyRe
   return true;
 }
 
+bool Navigation::WalkToward(Vector2 from, Vector2 to, Vector2& landed) const {
+  Vector2 start;
+  dtPolyRef ref = 0;
+  if (!Snap(from, kSnapTolerance, start, ref)) return false;
+  const float a[3] = {start.x, 0.0f, start.y};
+  const float b[3] = {to.x, 0.0f, to.y};
+  float end[3];
+  dtPolyRef visited[64];
+  int count = 0;
+  dtQueryFilter filter;
+  if (dtStatusFailed(m_query->moveAlongSurface(ref, a, b, &filter, end, visited, &count, 64))) return false;
+  landed = {end[0], end[2]};
+  return true;
+}
+
 bool Navigation::Reachable(Vector2 from, Vector2 to) const {
   Vector2 a, b;
   dtPolyRef ra = 0, rb = 0;

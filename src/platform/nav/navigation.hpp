@@ -44,6 +44,10 @@ class Navigation : public EngineModule {
   const dtNavMesh* Mesh() const { return m_mesh.get(); }
   // The nearest point of the mesh within `tolerance` horizontally; false when none.
   bool Snap(Vector2 point, float tolerance, Vector2& snapped, dtPolyRef& ref) const;
+  // Where a walk from `from` (snapped first) straight toward `to` ends on the mesh: `to`
+  // itself when nothing is in the way, else the edge it slides along; false when
+  // `from` is nowhere near the mesh.
+  bool WalkToward(Vector2 from, Vector2 to, Vector2& landed) const;
   // Whether `to` can be reached from `from` over the mesh (both snapped first).
   bool Reachable(Vector2 from, Vector2 to) const;
   // The corners of the shortest walk from `from` to `to` over the mesh (both snapped

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/data/resources.hpp"
@@ -29,16 +27,27 @@ void FontCache::OnShutdown() {
     if (font) TTF_CloseFont(font);
   }
   m_fonts.clear();
+  m_measured.clear();
 }
 
+void FontCache::UiSettings::Describe(Fields<UiSettings>& f) { f("font", &UiSettings::font); }
+
 std::string FontCache::DefaultFontFile() {
-  const auto& ui = ProjectSettings::Section("ui");
-  if (ui.is_object() && ui.contains("font") && ui["font"].is_string()) {
-    const std::string name = ui["font"].get<std::string>();
-    if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
-    return name;
+  const std::string& name = ProjectSettings::Get<UiSettings>("ui").font;
+  if (name.empty()) return kSystemFont;
+  if (auto file = Resources::FindFile(name, {".ttf", ".otf"})) return *file;
+  return name;
+}
+
+const std::string& FontCache::FileFor(const std::string& name) {
+  if (auto it = m_files.find(name); it != m_files.end()) return it->second;
+  std::string file = name;
+  if (name.empty()) {
+    file = DefaultFontFile();
+  } else if (auto found = Resources::FindFile(name, {".ttf", ".otf"})) {
+    file = *found;
   }
-  return kSystemFont;
+  return m_files.emplace(name, std::move(file)).first->second;
 }
 
 TTF_Font* FontCache::Get(const std::string& file, int pixels) {
@@ -60,9 +69,22 @@ Vector2 FontCache::Measure(const std::string& file, int pixels, const std::strin
   if (!font)
     return {0.55f * static_cast<float>(pixels) * static_cast<float>(utf8_line.size()),
             1.2f * static_cast<float>(pixels)};
+  std::string key;
+  key.reserve(file.size() + utf8_line.size() + 8);
+  key += file;
+  key += '\x1f';
+  key += std::to_string(pixels);
+  key += '\x1f';
+  key += utf8_line;
+  if (auto it = m_measured.find(key); it != m_measured.end()) return it->second;
   int w = 0, h = TTF_FontHeight(font);
   if (!utf8_line.empty()) TTF_SizeUTF8(font, utf8_line.c_str(), &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  ++m_shaped;
+  // A bound on memory: lines that change every frame (timers, counters) would grow it.
+  if (m_measured.size() >= kMaxMeasured) m_measured.clear();
+  const Vector2 size{static_cast<float>(w), static_cast<float>(h)};
+  m_measured.emplace(std::move(key), size);
+  return size;
 }
 
 float FontCache::LineSkip(const std::string& file, int pixels) {

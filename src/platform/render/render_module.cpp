@@ -50,22 +50,22 @@ void RenderModule::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderModule::AddCamera(Camera* c) { Add(m_cameras, c); }
-void RenderModule::RemoveCamera(Camera* c) { Remove(m_cameras, c); }
+void RenderModule::RemoveCamera(Camera* c) { m_cameras.Remove(c); }
 void RenderModule::AddSprite(SpriteRenderer* s) { Add(m_sprites, s); }
-void RenderModule::RemoveSprite(SpriteRenderer* s) { Remove(m_sprites, s); }
+void RenderModule::RemoveSprite(SpriteRenderer* s) { m_sprites.Remove(s); }
 void RenderModule::AddLight(Light2D* l) { Add(m_lights, l); }
-void RenderModule::RemoveLight(Light2D* l) { Remove(m_lights, l); }
+void RenderModule::RemoveLight(Light2D* l) { m_lights.Remove(l); }
 void RenderModule::AddParticles(ParticleSystem* p) { Add(m_particles, p); }
-void RenderModule::RemoveParticles(ParticleSystem* p) { Remove(m_particles, p); }
+void RenderModule::RemoveParticles(ParticleSystem* p) { m_particles.Remove(p); }
 void RenderModule::AddWorldDrawable(WorldDrawable* d) { Add(m_world, d); }
-void RenderModule::RemoveWorldDrawable(WorldDrawable* d) { Remove(m_world, d); }
+void RenderModule::RemoveWorldDrawable(WorldDrawable* d) { m_world.Remove(d); }
 void RenderModule::AddOverlay(OverlayDrawable* d) { Add(m_overlays, d); }
-void RenderModule::RemoveOverlay(OverlayDrawable* d) { Remove(m_overlays, d); }
+void RenderModule::RemoveOverlay(OverlayDrawable* d) { m_overlays.Remove(d); }
 
 std::vector<Camera*> RenderModule::Cameras() const {
-  std::vector<Entry<Camera>> sorted = m_cameras;
+  auto sorted = m_cameras.Live();
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Entry<Camera>& a, const Entry<Camera>& b) { return a.item->Depth() < b.item->Depth(); });
+                   [](const auto& a, const auto& b) { return a.item->Depth() < b.item->Depth(); });
   std::vector<Camera*> out;
   out.reserve(sorted.size());
   for (const auto& e : sorted) out.push_back(e.item);
@@ -74,7 +74,7 @@ std::vector<Camera*> RenderModule::Cameras() const {
 
 void RenderModule::OnEffects(float dt) {
   // Simulating calls no game code, so the list cannot change while it is walked.
-  for (const auto& e : m_particles) e.item->Simulate(dt);
+  m_particles.ForEach([dt](ParticleSystem* p, std::uint64_t) { p->Simulate(dt); });
 }
 
 void RenderModule::OnRender() {
@@ -84,8 +84,8 @@ void RenderModule::OnRender() {
 void RenderModule::RenderFrame(bool present) {
   m_list.Reset();
   for (Camera* camera : Cameras()) DrawCamera(*camera);
-  const auto overlays = m_overlays;
-  for (const auto& e : overlays) e.item->DrawOverlay(m_list);
+  // Drawing an overlay may enable or disable others.
+  for (const auto& e : m_overlays.Live()) e.item->DrawOverlay(m_list);
   m_backend->Submit(m_list);
   if (present) m_backend->Present();
 }
@@ -95,7 +95,7 @@ void RenderModule::DrawCamera(const Camera& camera) {
   if (camera.ClearsBackground()) m_list.ClearRect(view.viewport, camera.BackgroundColor());
 
   std::vector<Item> items;
-  items.reserve(m_sprites.size() + m_particles.size() + m_world.size());
+  items.reserve(m_sprites.Size() + m_particles.Size() + m_world.Size());
   // Each picture's group is the earliest sequence drawing it this frame.
   std::unordered_map<const void*, std::uint64_t> groups;
   auto add = [&](Item::Kind kind, void* ptr, const void* picture, const std::string& layer, int order, float y_key,
@@ -114,20 +114,17 @@ void RenderModule::DrawCamera(const Camera& camera) {
     it.ptr = ptr;
     items.push_back(it);
   };
-  for (const auto& e : m_sprites) {
-    SpriteRenderer* s = e.item;
-    if (!s->GetSprite() || s->GetColor().a <= 0.0f) continue;
+  m_sprites.ForEach([&](SpriteRenderer* s, std::uint64_t sequence) {
+    if (!s->GetSprite() || s->GetColor().a <= 0.0f) return;
     add(Item::Kind::Sprite, s, s->GetSprite(), s->SortingLayer(), s->SortingOrder(),
-        s->SortByY() ? -s->GetTransform().Position().y : kUnsorted, e.sequence);
-  }
-  for (const auto& e : m_particles) {
-    add(Item::Kind::Particles, e.item, e.item->GetSprite(), e.item->SortingLayer(), e.item->SortingOrder(), kUnsorted,
-        e.sequence);
-  }
-  for (const auto& e : m_world) {
-    add(Item::Kind::World, e.item, nullptr, e.item->SortingLayerName(), e.item->SortingOrderValue(), kUnsorted,
-        e.sequence);
-  }
+        s->SortByY() ? -s->GetTransform().Position().y : kUnsorted, sequence);
+  });
+  m_particles.ForEach([&](ParticleSystem* p, std::uint64_t sequence) {
+    add(Item::Kind::Particles, p, p->GetSprite(), p->SortingLayer(), p->SortingOrder(), kUnsorted, sequence);
+  });
+  m_world.ForEach([&](WorldDrawable* d, std::uint64_t sequence) {
+    add(Item::Kind::World, d, nullptr, d->SortingLayerName(), d->SortingOrderValue(), kUnsorted, sequence);
+  });
   for (Item& it : items) it.group = it.picture ? groups[it.picture] : it.sequence;
   std::sort(items.begin(), items.end(), DrawsBefore);
   for (const Item& it : items) {
@@ -137,7 +134,7 @@ void RenderModule::DrawCamera(const Camera& camera) {
       case Item::Kind::World: static_cast<WorldDrawable*>(it.ptr)->DrawInWorld(view, m_list); break;
     }
   }
-  for (const auto& e : m_lights) e.item->Draw(view, m_list);
+  m_lights.ForEach([&](Light2D* l, std::uint64_t) { l->Draw(view, m_list); });
 }
 
 }  // namespace zr

@@ -7,6 +7,7 @@
 #include "platform/core/engine_module.hpp"
 #include "platform/render/camera_view.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/registration_list.hpp"
 #include "platform/render/render_backend.hpp"
 #include "platform/render/sorting_layers.hpp"
 
@@ -60,31 +61,19 @@ class RenderModule : public EngineModule {
 
  private:
   template <class T>
-  struct Entry {
-    T* item;
-    std::uint64_t sequence;
-  };
-  template <class T>
-  void Add(std::vector<Entry<T>>& list, T* item) {
-    for (const auto& e : list) {
-      if (e.item == item) return;
-    }
-    list.push_back({item, m_next_sequence++});
-  }
-  template <class T>
-  static void Remove(std::vector<Entry<T>>& list, T* item) {
-    std::erase_if(list, [&](const Entry<T>& e) { return e.item == item; });
+  void Add(RegistrationList<T>& list, T* item) {
+    if (!list.Contains(item)) list.Add(item, m_next_sequence++);
   }
   void DrawCamera(const Camera& camera);
 
   std::unique_ptr<RenderBackend> m_backend;
   SortingLayers m_layers;
-  std::vector<Entry<Camera>> m_cameras;
-  std::vector<Entry<SpriteRenderer>> m_sprites;
-  std::vector<Entry<Light2D>> m_lights;
-  std::vector<Entry<ParticleSystem>> m_particles;
-  std::vector<Entry<WorldDrawable>> m_world;
-  std::vector<Entry<OverlayDrawable>> m_overlays;
+  RegistrationList<Camera> m_cameras;
+  RegistrationList<SpriteRenderer> m_sprites;
+  RegistrationList<Light2D> m_lights;
+  RegistrationList<ParticleSystem> m_particles;
+  RegistrationList<WorldDrawable> m_world;
+  RegistrationList<OverlayDrawable> m_overlays;
   std::uint64_t m_next_sequence = 0;
   bool m_draws_every_frame = true;
   DrawList m_list;

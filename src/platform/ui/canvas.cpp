@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.hpp"
@@ -9,6 +10,7 @@
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/pointer_target.hpp"
+#include "platform/ui/rect_mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_module.hpp"
@@ -76,22 +78,40 @@ void Canvas::Layout() {
     interactable = g->Interactable();
     catches = g->BlocksRaycasts();
   }
-  AddGraphics(root, min, size, Affine2{}, alpha, interactable, catches);
-  Visit(root, min, size, Affine2{}, alpha, interactable, catches);
+  const ClipBox mask = MaskOf(root, min, size, Affine2{}, ClipBox{});
+  AddGraphics(root, min, size, Affine2{}, alpha, interactable, catches, mask);
+  Visit(root, min, size, Affine2{}, alpha, interactable, catches, mask);
+}
+
+Canvas::ClipBox Canvas::MaskOf(const Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas,
+                               const ClipBox& outer) {
+  const RectMask* mask = o.GetComponent<RectMask>();
+  if (!mask || !mask->IsActiveAndEnabled()) return outer;
+  ClipBox box{true, {1e30f, 1e30f}, {-1e30f, -1e30f}};
+  for (const Vector2 corner : {min, Vector2{min.x + size.x, min.y}, Vector2{min.x, min.y + size.y}, min + size}) {
+    const Vector2 p = to_canvas.Apply(corner);
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+  }
+  if (outer.on) {
+    box.min = {std::max(box.min.x, outer.min.x), std::max(box.min.y, outer.min.y)};
+    box.max = {std::min(box.max.x, outer.max.x), std::min(box.max.y, outer.max.y)};
+  }
+  return box;
 }
 
 void Canvas::AddGraphics(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, float alpha, bool interactable,
-                         bool catches) {
+                         bool catches, const ClipBox& mask) {
   for (Selectable* s : o.GetComponents<Selectable>()) s->SetGroupsAllow(interactable);
   for (Graphic* g : o.GetComponents<Graphic>()) {
     if (!g->IsActiveAndEnabled()) continue;
     g->LayoutWidget(size);
-    m_entries.push_back({Ref<Graphic>(g), to_canvas, min, size, alpha, catches});
+    m_entries.push_back({Ref<Graphic>(g), to_canvas, min, size, alpha, catches, mask});
   }
 }
 
 void Canvas::Visit(Object& o, Vector2 parent_min, Vector2 parent_size, const Affine2& parent_to_canvas, float alpha,
-                   bool interactable, bool catches) {
+                   bool interactable, bool catches, const ClipBox& parent_mask) {
   for (Object* child : o.Children()) {
     if (!child->ActiveInHierarchy()) continue;
     RectTransform* rt = child->GetComponent<RectTransform>();
@@ -106,8 +126,9 @@ void Canvas::Visit(Object& o, Vector2 parent_min, Vector2 parent_size, const Aff
       i = i && g->Interactable();
       c = c && g->BlocksRaycasts();
     }
-    AddGraphics(*child, min, size, to_canvas, a, i, c);
-    Visit(*child, min, size, to_canvas, a, i, c);
+    const ClipBox mask = MaskOf(*child, min, size, to_canvas, parent_mask);
+    AddGraphics(*child, min, size, to_canvas, a, i, c, mask);
+    Visit(*child, min, size, to_canvas, a, i, c, mask);
   }
 }
 
@@ -117,12 +138,47 @@ void Canvas::Draw(DrawList& list, const PixelRect& clip, const Affine2& canvas_t
     if (!g || !g->IsActiveAndEnabled()) continue;
     Color tint = Color::White();
     if (const Selectable* s = g->GetObject()->GetComponent<Selectable>(); s && s->Enabled()) tint = s->Tint();
-    g->DrawWidget(list, clip, canvas_to_pixel * e.to_canvas, e.min, e.size, e.alpha, tint);
+    PixelRect cut = clip;
+    if (e.mask.on) {
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (const Vector2 corner :
+           {e.mask.min, Vector2{e.mask.max.x, e.mask.min.y}, Vector2{e.mask.min.x, e.mask.max.y}, e.mask.max}) {
+        const Vector2 p = canvas_to_pixel.Apply(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      const int left = std::max(clip.x, static_cast<int>(std::floor(x0)));
+      const int top = std::max(clip.y, static_cast<int>(std::floor(y0)));
+      const int right = std::min(clip.x + clip.w, static_cast<int>(std::ceil(x1)));
+      const int bottom = std::min(clip.y + clip.h, static_cast<int>(std::ceil(y1)));
+      if (right <= left || bottom <= top) continue;
+      cut = {left, top, right - left, bottom - top};
+    }
+    g->DrawWidget(list, cut, canvas_to_pixel * e.to_canvas, e.min, e.size, e.alpha, tint);
   }
 }
 
 void Canvas::DrawInWorld(const CameraView& view, DrawList& list) {
   Draw(list, view.viewport, view.world_to_pixel * GetTransform().WorldMatrix());
+}
+
+void Canvas::CollectFocusables(std::vector<Focusable>& out) const {
+  const Affine2 to_pixel = ScreenMatrix();
+  for (const Entry& e : m_entries) {
+    const Graphic* g = e.graphic.Get();
+    if (!g || !g->IsActiveAndEnabled() || e.alpha < 0.05f) continue;
+    Selectable* s = g->GetObject()->GetComponent<Selectable>();
+    if (!s || !s->IsInteractable() || !s->IsFocusable()) continue;
+    if (!out.empty() && out.back().widget == s) continue;
+    const Affine2 m = to_pixel * e.to_canvas;
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vector2 corner :
+         {e.min, e.min + Vector2{e.size.x, 0.0f}, e.min + Vector2{0.0f, e.size.y}, e.min + e.size}) {
+      const Vector2 p = m.Apply(corner);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    out.push_back({Ref<Selectable>(s), lo, hi});
+  }
 }
 
 Object* Canvas::Hit(Vector2 window_pixel, bool& hit) const {
@@ -132,7 +188,7 @@ Object* Canvas::Hit(Vector2 window_pixel, bool& hit) const {
   const Vector2 point = from_pixel.Apply(window_pixel);
   for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
     const Graphic* g = it->graphic.Get();
-    if (!it->catches || !g || !g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+    if (!it->catches || !g || !g->IsActiveAndEnabled() || !g->RaycastTarget() || !it->mask.Contains(point)) continue;
     Affine2 inverse;
     if (!it->to_canvas.Inverse(inverse)) continue;
     const Vector2 local = inverse.Apply(point);

@@ -11,13 +11,15 @@
 namespace zr {
 
 class Graphic;
+class Selectable;
 
 // The root of a widget tree. A screen canvas covers the whole window over every
 // camera and is laid out in canvas units scaled from a reference resolution
 // (`m_match` 0 keeps the width, 1 the height, between blends them); several draw
 // by sorting order. A world canvas stands in the world at its object's pose and is
 // drawn by every camera among the sprites (floating texts). Inside a canvas,
-// widgets draw in hierarchy order: a later sibling covers an earlier one.
+// widgets draw in hierarchy order: a later sibling covers an earlier one. A
+// RectMask cuts the widgets at and below it to its rectangle.
 class Canvas : public Component, public WorldDrawable {
   ZR_CLASS(Canvas)
  public:
@@ -44,6 +46,14 @@ class Canvas : public Component, public WorldDrawable {
   // whether anything caught the pointer; the target is the nearest object at or
   // above the caught graphic with pointer listeners, or none.
   Object* Hit(Vector2 window_pixel, bool& hit) const;
+  // The interactable widgets of a screen canvas that keys and controllers can focus,
+  // in draw order, with the window-pixel box (y down) of their graphic.
+  struct Focusable {
+    Ref<Selectable> widget;
+    Vector2 min;
+    Vector2 max;
+  };
+  void CollectFocusables(std::vector<Focusable>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -52,6 +62,13 @@ class Canvas : public Component, public WorldDrawable {
   void DrawInWorld(const CameraView& view, DrawList& list) override;
 
  private:
+  // The part of the canvas a RectMask lets through, in canvas units.
+  struct ClipBox {
+    bool on = false;
+    Vector2 min;
+    Vector2 max;
+    bool Contains(Vector2 p) const { return !on || (p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y); }
+  };
   struct Entry {
     Ref<Graphic> graphic;
     Affine2 to_canvas;
@@ -59,11 +76,14 @@ class Canvas : public Component, public WorldDrawable {
     Vector2 size;
     float alpha = 1.0f;
     bool catches = true;
+    ClipBox mask;
   };
+  // The mask below `o`: its own rectangle (as a box in canvas units) cut by `outer`.
+  static ClipBox MaskOf(const Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, const ClipBox& outer);
   void Visit(Object& o, Vector2 parent_min, Vector2 parent_size, const Affine2& parent_to_canvas, float alpha,
-             bool interactable, bool catches);
+             bool interactable, bool catches, const ClipBox& mask);
   void AddGraphics(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, float alpha, bool interactable,
-                   bool catches);
+                   bool catches, const ClipBox& mask);
 
   RenderMode m_render_mode = RenderMode::ScreenSpace;
   Vector2 m_reference_resolution{1280.0f, 720.0f};

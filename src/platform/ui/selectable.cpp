@@ -9,6 +9,9 @@ void Selectable::Describe(Fields<Selectable>& f) {
   f("m_normal_color", &Selectable::m_normal_color);
   f("m_pressed_color", &Selectable::m_pressed_color);
   f("m_disabled_color", &Selectable::m_disabled_color);
+  f("m_focusable", &Selectable::m_focusable);
+  f("m_focus_primary", &Selectable::m_focus_primary);
+  f("m_focus_back", &Selectable::m_focus_back);
 }
 
 Color Selectable::Tint() const {

@@ -5,9 +5,9 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/data/fields.hpp"
-#include "platform/data/resources.hpp"
 #include "platform/render/font_cache.hpp"
 #include "platform/render/quad_builder.hpp"
+#include "platform/ui/text_layout_cache.hpp"
 
 namespace zr {
 
@@ -26,45 +26,12 @@ void Text::Describe(Fields<Text>& f) {
   f("m_font", &Text::m_font);
 }
 
-std::string Text::FontFile() const {
-  if (m_font.empty()) return FontCache::DefaultFontFile();
-  if (auto file = Resources::FindFile(m_font, {".ttf", ".otf"})) return *file;
-  return m_font;
-}
+std::string Text::FontFile() const { return Engine::Current().Module<FontCache>().FileFor(m_font); }
 
 bool Text::Wrap(int size, float width, std::vector<std::string>& lines) const {
-  FontCache& fonts = Engine::Current().Module<FontCache>();
-  const std::string file = FontFile();
-  lines.clear();
-  std::size_t start = 0;
-  while (start <= m_text.size()) {
-    std::size_t end = m_text.find('\n', start);
-    if (end == std::string::npos) end = m_text.size();
-    const std::string paragraph = m_text.substr(start, end - start);
-    if (!m_wrap) {
-      lines.push_back(paragraph);
-    } else {
-      std::string line;
-      std::size_t pos = 0;
-      while (pos <= paragraph.size()) {
-        std::size_t space = paragraph.find(' ', pos);
-        if (space == std::string::npos) space = paragraph.size();
-        const std::string word = paragraph.substr(pos, space - pos);
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && fonts.Measure(file, size, candidate).x > width + 0.5f) {
-          lines.push_back(line);
-          line = word;
-        } else {
-          line = candidate;
-        }
-        pos = space + 1;
-      }
-      lines.push_back(line);
-    }
-    start = end + 1;
-  }
-  return std::all_of(lines.begin(), lines.end(),
-                     [&](const std::string& l) { return fonts.Measure(file, size, l).x <= width + 0.5f; });
+  const auto& layout = Engine::Current().Module<TextLayoutCache>().Wrap(FontFile(), size, width, m_text, m_wrap);
+  lines = layout.lines;
+  return layout.fits;
 }
 
 void Text::LayoutWidget(Vector2 size) {
@@ -77,13 +44,15 @@ void Text::LayoutWidget(Vector2 size) {
   }
   if (key == m_layout_key) return;
   m_layout_key = key;
+  m_layout_size = size;
+  FontCache& fonts = Engine::Current().Module<FontCache>();
+  const std::string file = FontFile();
   if (!m_best_fit) {
     m_chosen_size = m_font_size;
     Wrap(m_chosen_size, size.x, m_lines);
+    m_block_height = fonts.LineSkip(file, m_chosen_size) * m_line_spacing * static_cast<float>(m_lines.size());
     return;
   }
-  FontCache& fonts = Engine::Current().Module<FontCache>();
-  const std::string file = FontFile();
   auto fits = [&](int s, std::vector<std::string>& lines) {
     const bool wide_ok = Wrap(s, size.x, lines);
     const float height = fonts.LineSkip(file, s) * m_line_spacing * static_cast<float>(lines.size());
@@ -95,6 +64,7 @@ void Text::LayoutWidget(Vector2 size) {
   if (!fits(lo, lines)) {
     m_chosen_size = lo;
     m_lines = std::move(lines);
+    m_block_height = fonts.LineSkip(file, lo) * m_line_spacing * static_cast<float>(m_lines.size());
     return;
   }
   while (lo < hi) {
@@ -107,6 +77,7 @@ void Text::LayoutWidget(Vector2 size) {
   }
   m_chosen_size = lo;
   Wrap(lo, size.x, m_lines);
+  m_block_height = fonts.LineSkip(file, lo) * m_line_spacing * static_cast<float>(m_lines.size());
 }
 
 void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, Vector2 min, Vector2 size, float alpha,
@@ -132,7 +103,10 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
   for (const std::string& line : m_lines) {
     if (!line.empty()) {
       const Vector2 px = fonts.Measure(file, pixels, line);
-      const Vector2 extent = px / scale;
+      // Small pixel sizes round glyphs wider than the layout measured: such a line is
+      // drawn narrower to stay inside its box.
+      Vector2 extent = px / scale;
+      extent.x = std::min(extent.x, size.x);
       const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - extent.x) * 0.5f : max.x - extent.x;
       key.text = line;
       QuadBuilder::AddRect(list, clip, key, BlendMode::Alpha, m, {x, top - extent.y}, {x + extent.x, top}, {0, 0},

@@ -10,7 +10,9 @@ namespace zr {
 // A UTF-8 text over the widget's rectangle (Latin, Turkish and Cyrillic letters with
 // the default DejaVu Sans): "\n" breaks lines and long lines wrap at spaces. With
 // best fit the layout picks the largest size from `m_min_size` to `m_max_size` that
-// fits the rectangle; the size it chose is readable after the layout pass.
+// fits the rectangle; the size it chose is readable after the layout pass. A line
+// that comes out wider at the pixel size it is drawn at (a small window) is drawn
+// narrower, so no text spills out of its box.
 class Text : public Graphic {
   ZR_CLASS(Text)
  public:
@@ -44,16 +46,20 @@ class Text : public Graphic {
   // The font file, or empty for the project's default font.
   const std::string& Font() const { return m_font; }
 
-  // After a layout pass: the size used and the lines drawn.
+  // After a layout pass: the size used, the lines drawn, the rectangle they were laid
+  // out in and the height of the lines together (which may exceed the rectangle).
   int ChosenFontSize() const { return m_chosen_size; }
   const std::vector<std::string>& Lines() const { return m_lines; }
+  Vector2 LayoutSize() const { return m_layout_size; }
+  float BlockHeight() const { return m_block_height; }
+  // The file of the font the text is drawn with.
+  std::string FontFile() const;
 
   void LayoutWidget(Vector2 size) override;
   void DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& to_pixel, Vector2 min, Vector2 size,
                   float alpha, Color tint) override;
 
  private:
-  std::string FontFile() const;
   // Lines of the text at `size` within `width`; false when a line had to overflow.
   bool Wrap(int size, float width, std::vector<std::string>& lines) const;
 
@@ -69,6 +75,8 @@ class Text : public Graphic {
 
   std::vector<std::string> m_lines;
   int m_chosen_size = 0;
+  Vector2 m_layout_size{};
+  float m_block_height = 0.0f;
   std::string m_layout_key;
 };
 

@@ -4,12 +4,14 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
 #include "platform/input/input_module.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/pointer_target.hpp"
+#include "platform/ui/selectable.hpp"
 
 namespace zr {
 namespace {
@@ -112,15 +114,35 @@ bool UiModule::Click(const std::string& path) {
     Log::Warning("Click on \"" + path + "\": " + (o ? "the object is inactive" : "there is no such object"));
     return false;
   }
-  const std::vector<PointerTarget*> targets = TargetsOf(*o);
-  if (targets.empty()) {
+  if (TargetsOf(*o).empty()) {
     Log::Warning("Click on \"" + path + "\": the object has no button");
     return false;
   }
-  for (PointerTarget* t : targets) t->OnPointerDown();
-  for (PointerTarget* t : TargetsOf(*o)) t->OnPointerUp();
-  for (PointerTarget* t : TargetsOf(*o)) t->OnPointerClick();
+  Press(*o);
   return true;
+}
+
+void UiModule::Press(Object& widget) {
+  for (PointerTarget* t : TargetsOf(widget)) t->OnPointerDown();
+  for (PointerTarget* t : TargetsOf(widget)) t->OnPointerUp();
+  for (PointerTarget* t : TargetsOf(widget)) t->OnPointerClick();
+}
+
+std::vector<FocusNavigator::Candidate> UiModule::FocusCandidates() const {
+  std::vector<Canvas::Focusable> all;
+  for (Canvas* c : ScreenCanvases()) c->CollectFocusables(all);
+  std::vector<FocusNavigator::Candidate> out;
+  const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  for (const Canvas::Focusable& f : all) {
+    Selectable* s = f.widget.Get();
+    if (!s) continue;
+    const Vector2 centre = (f.min + f.max) * 0.5f;
+    // Off screen (a sliding panel) or under a dialog's dimming: out of reach.
+    if (centre.x < 0 || centre.y < 0 || centre.x > w || centre.y > h) continue;
+    if (TargetAt(centre) != s->GetObject()) continue;
+    out.push_back({f.widget, f.min, f.max});
+  }
+  return out;
 }
 
 void UiModule::OnInput() {
@@ -140,6 +162,11 @@ void UiModule::OnInput() {
         return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
       });
   if (pointer_event) OnLayout();
+  const Vector2 window_mouse = ToWindow(m_input.MousePosition());
+  // A resting mouse (where the window opened under it) leaves the frame shown.
+  const bool mouse_moved = m_last_mouse && (window_mouse - *m_last_mouse).Magnitude() > 4.0f;
+  if (pointer_event || mouse_moved) m_focus.HideHighlight();
+  m_last_mouse = window_mouse;
   if (!m_input.MouseEmulatesTouch()) {
     const Vector2 mouse = ToWindow(m_input.MousePosition());
     if (m_input.GetMouseButtonDown(0)) PointerDown(kMousePointer, mouse);
@@ -154,6 +181,8 @@ void UiModule::OnInput() {
       PointerUp(t.finger_id, at, t.phase == TouchPhase::Canceled);
     }
   }
+  m_focus.Update(m_input, FocusCandidates(), Time::UnscaledDeltaTime(),
+                 [](Selectable& widget) { Press(*widget.GetObject()); });
 }
 
 void UiModule::OnLayout() {
@@ -163,6 +192,7 @@ void UiModule::OnLayout() {
 void UiModule::DrawOverlay(DrawList& list) {
   const PixelRect clip{0, 0, Screen::Width(), Screen::Height()};
   for (Canvas* c : ScreenCanvases()) c->Draw(list, clip, c->ScreenMatrix());
+  m_focus.Draw(list, clip);
 }
 
 }  // namespace zr

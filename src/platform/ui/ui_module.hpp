@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/vector2.hpp"
 #include "platform/render/camera_view.hpp"
+#include "platform/ui/focus_navigator.hpp"
 
 namespace zr {
 
@@ -22,7 +24,8 @@ class RenderModule;
 // down, widgets from the last in hierarchy order), and scripted clicks press and
 // release the widget at a scene path; handlers run there, on real time, so they work
 // at time scale 0. The layout phase places every widget and fits texts; the render
-// phase draws the screen canvases over all cameras.
+// phase draws the screen canvases over all cameras. Keys and controllers move a focus
+// over the widgets the pointer could reach (see FocusNavigator).
 class UiModule : public EngineModule, public OverlayDrawable {
  public:
   UiModule();
@@ -36,6 +39,9 @@ class UiModule : public EngineModule, public OverlayDrawable {
   // Presses and releases the widget at "Root/Child/..." as a tap would; false (and
   // a warning) when there is no such active object with pointer listeners.
   bool Click(const std::string& path);
+  // Presses and releases a widget as a tap would.
+  static void Press(Object& widget);
+  const FocusNavigator& Focus() const { return m_focus; }
 
   void OnInput() override;
   void OnLayout() override;
@@ -47,6 +53,8 @@ class UiModule : public EngineModule, public OverlayDrawable {
   void PointerDown(int pointer, Vector2 window_pixel);
   void PointerUp(int pointer, Vector2 window_pixel, bool canceled);
   std::vector<Canvas*> RootCanvases() const;
+  // The focusable widgets a pointer at their centre would reach.
+  std::vector<FocusNavigator::Candidate> FocusCandidates() const;
 
   InputModule& m_input;
   RenderModule& m_render;
@@ -57,6 +65,8 @@ class UiModule : public EngineModule, public OverlayDrawable {
   std::vector<Entry> m_canvases;
   std::uint64_t m_next_sequence = 0;
   std::map<int, Ref<Object>> m_pressed;
+  FocusNavigator m_focus;
+  std::optional<Vector2> m_last_mouse;
 };
 
 }  // namespace zr

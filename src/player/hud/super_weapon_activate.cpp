@@ -10,6 +10,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "player/player_rumble.hpp"
 #include "shared/progress/level_number.hpp"
 
 namespace zr {
@@ -86,6 +87,7 @@ void SuperWeaponActivate::OnUpdate() {
 void SuperWeaponActivate::Activate() {
   if (Constants::IS_BLOCK_CONTROLL || m_curr_damage < m_max_damage) return;
   Messenger::Broadcast(GameEvents::SUPER_WEAPON_ACTIVATE, m_type_player, m_number_curr_scene);
+  PlayerRumble::SuperWeapon(m_type_player);
   m_curr_damage = 0.0f;
   m_cooldown = kLockSeconds;
   Refresh();

@@ -81,7 +81,7 @@ float FighterStats::DealtBy(const DamageBox& damage) const {
 
 void FighterStats::TakeHit(const DamageBox& damage, float dealt) {
   const Vector3 position = GetTransform().Position();
-  Messenger::Broadcast(GameEvents::TX_N, position, std::to_string(std::lround(dealt)));
+  if (!damage.IsScripted()) Messenger::Broadcast(GameEvents::TX_N, position, std::to_string(std::lround(dealt)));
   if (damage.IsCriticalDamage()) {
     Messenger::Broadcast(GameEvents::TX_CL, Raised(position, 1.0f), std::string("CRIT"), kCritColor);
   }

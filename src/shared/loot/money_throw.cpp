@@ -4,6 +4,7 @@
 #include "platform/core/random.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/simple_pool.hpp"
+#include "platform/nav/navigation.hpp"
 
 namespace zr {
 
@@ -41,8 +42,16 @@ void MoneyThrow::TrowMoneyPosition(Vector3 position, NameMoney name, int money) 
   const float rotation = GetTransform().Rotation();
   for (int i = 0; i < money; ++i) {
     const Vector2 offset = Random::InsideUnitCircle() * m_radius_throw;
-    SimplePool::Spawn(coin, {position.x + offset.x, position.y + offset.y, position.z}, rotation);
+    SimplePool::Spawn(coin, Vector3{Landing(position.XY(), position.XY() + offset), position.z}, rotation);
   }
+}
+
+Vector2 MoneyThrow::Landing(Vector2 from, Vector2 aim) {
+  // A coin rolls along walkable ground and stops at a wall or a prop, never in it.
+  Vector2 landed = aim;
+  const Navigation& nav = Navigation::Current();
+  if (nav.HasMesh() && nav.WalkToward(from, aim, landed)) return landed;
+  return aim;
 }
 
 void MoneyThrow::Describe(Fields<MoneyThrow>& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/core/vector2.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/data/class_info.hpp"
 #include "shared/loot/preload_money.hpp"
@@ -26,6 +27,10 @@ class MoneyThrow : public Component {
   // `money` coins of one kind around the thrower, or around a point.
   void TrowMoney(NameMoney name, int money);
   void TrowMoneyPosition(Vector3 position, NameMoney name, int money);
+
+  // Where a coin thrown from `from` toward `aim` comes to rest: on walkable ground
+  // when the level has a navigation mesh near `from`, else `aim`.
+  static Vector2 Landing(Vector2 from, Vector2 aim);
 
   static void Describe(Fields<MoneyThrow>& f);
 

@@ -1,18 +1,25 @@
 #include "ui/menu/game_links.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
 #include "platform/services/platform_services.hpp"
 
 namespace zr {
 
+void GameLinks::Addresses::Describe(Fields<Addresses>& f) {
+  f(STORE_PAGE, &Addresses::store_page);
+  f(DEVELOPER_PAGE, &Addresses::developer_page);
+  f(TWITTER, &Addresses::twitter);
+  f(VK, &Addresses::vk);
+}
+
 std::string GameLinks::Address(std::string_view name) {
-  const auto& links = ProjectSettings::Section("links");
-  if (!links.is_object()) return "";
-  const auto it = links.find(std::string(name));
-  return it != links.end() && it->is_string() ? it->get<std::string>() : "";
+  const Addresses& links = ProjectSettings::Get<Addresses>("links");
+  if (name == STORE_PAGE) return links.store_page;
+  if (name == DEVELOPER_PAGE) return links.developer_page;
+  if (name == TWITTER) return links.twitter;
+  if (name == VK) return links.vk;
+  return "";
 }
 
 bool GameLinks::OpenHttps(std::string_view url) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/class_info.hpp"
+
 namespace zr {
 
 // The outside pages the game links to. Their addresses are settings (ProjectSettings
@@ -13,7 +15,15 @@ class GameLinks {
   static constexpr const char* DEVELOPER_PAGE = "developer_page";
   static constexpr const char* TWITTER = "twitter";
   static constexpr const char* VK = "vk";
-  static constexpr const char* PRIVACY_POLICY = "privacy_policy";
+
+  // The "links" section, one address a page.
+  struct Addresses {
+    std::string store_page;
+    std::string developer_page;
+    std::string twitter;
+    std::string vk;
+    static void Describe(Fields<Addresses>& f);
+  };
 
   // The address set for `name`, empty when none is set.
   static std::string Address(std::string_view name);

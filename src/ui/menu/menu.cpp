@@ -146,7 +146,7 @@ void menu::OnStart() {
   if (!m_music.empty()) {
     if (SoundManager* sounds = SoundManager::Get()) sounds->PlayMusic(m_music, true);
   }
-  if (SavedGame::ConsentSdkResult() == 0 && SpeaksWithoutConsentForm(PlatformServices::DeviceLanguage())) {
+  if (SavedGame::ConsentResult() == 0 && SpeaksWithoutConsentForm(PlatformServices::DeviceLanguage())) {
     Log::Info("No ES");
   }
   // The player's control scheme, or the machine's own.

@@ -23,6 +23,7 @@ void PanelGoVornelGames::OnCreate() {
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
   m_button_go_to_vornel_games.Reset(FindButton("Panel/ButtonGoToVORNEL"));
   m_text.Reset(FindText("Panel/Text"));
+  SetFocusRoles(m_button_back.Get(), m_button_back.Get());
   if (m_button_go_to_vornel_games) {
     m_button_go_to_vornel_games->OnClick().Add(this, [] { GameLinks::Open(GameLinks::DEVELOPER_PAGE); });
   }

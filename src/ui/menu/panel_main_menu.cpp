@@ -37,6 +37,7 @@ void PanelMainMenu::OnCreate() {
     m_text_start_language.Reset(start->GetComponent<UITextLanguage>());
   }
   if (m_panel) m_panel->SetActive(false);
+  SetFocusRoles(m_button_select_level.Get(), nullptr);
   if (m_button_select_level) m_button_select_level->OnClick().Add(this, &PanelMainMenu::SelectLevel);
   if (m_button_vornel) m_button_vornel->OnClick().Add(this, &PanelMainMenu::Vornel);
   if (m_button_settings) m_button_settings->OnClick().Add(this, &PanelMainMenu::Settings);

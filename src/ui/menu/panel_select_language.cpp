@@ -24,6 +24,7 @@ void PanelSelectLanguage::OnCreate() {
   MenuSlidePanel::OnCreate();
   if (Object* fade = GetObject()->Find("Fade")) m_fade_image.Reset(fade->GetComponent<FadeImage>());
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
+  SetFocusRoles(nullptr, m_button_back.Get());
   if (m_button_back)
     m_button_back->OnClick().Add(this, [this] {
       if (isActivePanel()) HidePanel(nullptr);

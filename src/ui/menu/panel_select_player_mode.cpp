@@ -27,6 +27,7 @@ void PanelSelectPlayerMode::OnCreate() {
   m_text_select_mode.Reset(FindText("Panel/TextSelectMode"));
   m_text_player_1.Reset(FindText("Panel/ButtonPlayer_1/Text"));
   m_text_player_2.Reset(FindText("Panel/ButtonPlayer_2/Text"));
+  SetFocusRoles(m_button_player_1.Get(), m_button_exit.Get());
   if (m_button_exit) m_button_exit->OnClick().Add(this, &PanelSelectPlayerMode::Exit);
   if (m_button_player_1) m_button_player_1->OnClick().Add(this, [this] { Choose(false); });
   if (m_button_player_2) m_button_player_2->OnClick().Add(this, [this] { Choose(true); });

@@ -1,8 +1,10 @@
 #include "ui/menu/panel_settings.hpp"
 
 #include "audio/sound_manager.hpp"
+#include "foundations/game_events.hpp"
 #include "localisation/language_game.hpp"
 #include "localisation/language_manager.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/data/saved_state.hpp"
@@ -13,7 +15,6 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "ui/menu/control_scheme_setting.hpp"
-#include "ui/menu/game_links.hpp"
 
 namespace zr {
 
@@ -61,6 +62,7 @@ void PanelSettings::OnCreate() {
   m_text_version.Reset(FindText("Panel/TextVersion"));
   m_button_controls.Reset(FindButton("Panel/ButtonControls"));
   m_text_controls.Reset(FindText("Panel/ButtonControls/Text"));
+  SetFocusRoles(nullptr, m_button_back.Get());
   if (m_button_back) m_button_back->OnClick().Add(this, &PanelSettings::Back);
   if (m_button_language) m_button_language->OnClick().Add(this, &PanelSettings::Language);
 
@@ -74,7 +76,7 @@ void PanelSettings::OnCreate() {
   if (m_toggle_sound) m_toggle_sound->OnValueChanged().Add(this, &PanelSettings::ToggleSound);
   if (m_toggle_music) m_toggle_music->OnValueChanged().Add(this, &PanelSettings::ToggleMusic);
 
-  if (m_button_GDPR) m_button_GDPR->OnClick().Add(this, [] { GameLinks::Open(GameLinks::PRIVACY_POLICY); });
+  if (m_button_GDPR) m_button_GDPR->OnClick().Add(this, [] { Messenger::Broadcast(GameEvents::PRIVACY_SHOW); });
   if (m_button_credit) m_button_credit->OnClick().Add(this, [this] { OnClickButtonCredit.Invoke(); });
   if (m_button_controls) m_button_controls->OnClick().Add(this, &PanelSettings::SwitchControls);
 }
@@ -116,11 +118,7 @@ void PanelSettings::Back() {
 
 void PanelSettings::Language() {
   OnClickLanguage.Invoke([self = Ref<PanelSettings>(this)] {
-    if (LanguageManager* manager = LanguageManager::Get()) {
-      manager->LoadMenu();
-      manager->LoadSelectPlayer();
-      manager->LoadLevelUI();
-    }
+    if (LanguageManager* manager = LanguageManager::Get()) manager->ReloadForNewLanguage();
     if (self) self->UpdateLanguage();
   });
 }

@@ -53,11 +53,13 @@ void PanelWorld::OnCreate() {
     }
   }
   if (Object* exit = GetObject()->Find("ButtonExit")) {
-    if (Button* button = exit->GetComponent<Button>())
+    if (Button* button = exit->GetComponent<Button>()) {
+      button->SetFocusBack(true);
       button->OnClick().Add(this, [this] {
         OnHide.Invoke(m_curr_world);
         HidePanel(nullptr);
       });
+    }
   }
   if (Object* prev = GetObject()->Find("ButtonPrev")) {
     if (Button* button = prev->GetComponent<Button>())
@@ -103,6 +105,8 @@ void PanelWorld::ButtonUpdate() {
     const bool open = info.level <= progress;
     info.button->SetInteractable(open);
     info.button->GetObject()->SetActive(open);
+    // Keys and controllers start on the furthest level reached: the campaign goes on there.
+    info.button->SetFocusPrimary(info.level == progress);
   }
 }
 

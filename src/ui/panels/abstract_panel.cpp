@@ -83,6 +83,11 @@ void AbstractPanel::FindPanelParts(std::string_view fade_path) {
 }
 
 Button* AbstractPanel::FindButton(std::string_view path) const { return FindOn<Button>(*GetObject(), path); }
+
+void AbstractPanel::SetFocusRoles(Button* primary, Button* back) {
+  if (primary) primary->SetFocusPrimary(true);
+  if (back) back->SetFocusBack(true);
+}
 Text* AbstractPanel::FindText(std::string_view path) const { return FindOn<Text>(*GetObject(), path); }
 Image* AbstractPanel::FindImage(std::string_view path) const { return FindOn<Image>(*GetObject(), path); }
 

@@ -52,6 +52,8 @@ class AbstractPanel : public Component {
   // switches both off, as every panel does when it is created.
   void FindPanelParts(std::string_view fade_path);
   Button* FindButton(std::string_view path) const;
+  // The buttons keys and controllers reach first and press to go back (either may be none).
+  static void SetFocusRoles(Button* primary, Button* back);
   Text* FindText(std::string_view path) const;
   Image* FindImage(std::string_view path) const;
   // A sibling panel (a child of this panel's parent) of the given type.

@@ -14,6 +14,7 @@ void FadingDialog::FindDialogParts() {
   FindPanelParts("ImageFade");
   m_button_back.Reset(FindButton("ImageFade/ButtonBack"));
   if (m_button_back) m_button_back->OnClick().Add(this, &FadingDialog::Back);
+  SetFocusRoles(nullptr, m_button_back.Get());
 }
 
 void FadingDialog::OnEnable() { Messenger::AddListener(ShowEvent(), this, &FadingDialog::OnShowEvent); }

@@ -30,6 +30,7 @@ void PanelBoost::OnCreate() {
   m_button_play.Reset(FindButton("Panel/ButtonPlay"));
   m_button_boost_money.Reset(FindButton("Panel/ButtonBoostMoney"));
   m_button_boost_damage.Reset(FindButton("Panel/ButtonBoostDamage"));
+  SetFocusRoles(m_button_play.Get(), nullptr);
   if (m_button_play) m_button_play->OnClick().Add(this, &PanelBoost::Play);
   if (m_button_boost_money) m_button_boost_money->OnClick().Add(this, &PanelBoost::BoostMoney);
   if (m_button_boost_damage) m_button_boost_damage->OnClick().Add(this, &PanelBoost::BoostDamage);

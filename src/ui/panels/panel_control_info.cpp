@@ -11,7 +11,9 @@ ZR_REGISTER_CLASS(PanelControlInfo);
 void PanelControlInfo::OnCreate() {
   FindDialogParts();
   if (Text* title = FindText("ImageFade/TextControl")) title->SetText(LevelUiText("25", "CONTROL"));
-  if (Text* help = FindText("ImageFade/Text")) help->SetText(LevelUiText("26", kDefaultHelp));
+  if (Text* help = FindText("ImageFade/Text")) {
+    help->SetText(LevelUiText("26", kDefaultHelp) + "\n\n" + LevelUiText("200", kControllerHelp));
+  }
 }
 
 EventName<> PanelControlInfo::ShowEvent() const { return GameEvents::CONTROL_INFO_SHOW; }

@@ -27,6 +27,9 @@ void PanelGameOver::OnCreate() {
   m_button_ad_continue.Reset(FindButton("ImageFade/ButtonADRestartGame"));
   m_button_restart.Reset(FindButton("ImageFade/ButtonRestartGame"));
   m_button_continue.Reset(FindButton("ImageFade/ButtonContinue"));
+  // Whichever way on is shown (by the advert, or for free) comes first.
+  SetFocusRoles(m_button_continue.Get(), m_button_exit.Get());
+  SetFocusRoles(m_button_ad_continue.Get(), nullptr);
   m_text_info.Reset(FindText("ImageFade/TextInfo"));
   m_text_menu.Reset(FindText("ImageFade/TextMenu"));
   m_text_restart.Reset(FindText("ImageFade/ButtonRestartGame/Text (TMP)"));
@@ -111,7 +114,7 @@ void PanelGameOver::Video() {
   // Looked up when first needed: the confirmation may be placed after this panel.
   if (!m_panel_watch_ad) m_panel_watch_ad.Reset(FindSiblingPanel<PanelWatchAd>("PanelWatchAd"));
   if (!m_panel_watch_ad) return;
-  m_panel_watch_ad->SetTextInfo("Watch ads to continue playing.");
+  m_panel_watch_ad->SetTextInfo(LevelUiText("32", "Watch ads to continue playing."));
   m_panel_watch_ad->ShowPanel([self = Ref<PanelGameOver>(this)] {
     ADS_manager* ads = ADS_manager::Instance();
     if (!ads) return;

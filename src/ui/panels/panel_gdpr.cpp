@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "foundations/game_events.hpp"
 #include "foundations/saved_game.hpp"
+#include "platform/core/messenger.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
-#include "ui/menu/game_links.hpp"
 
 namespace zr {
 
@@ -24,6 +25,7 @@ void PanelGDPR::OnCreate() {
   if (Button* b = FindButton("Panel/ButtonPrivacy")) b->OnClick().Add(this, &PanelGDPR::Privacy);
   if (Button* b = FindButton("Panel/ButtonNo")) b->OnClick().Add(this, &PanelGDPR::No);
   if (Button* b = FindButton("Panel/ButtonYES")) b->OnClick().Add(this, &PanelGDPR::Yes);
+  SetFocusRoles(FindButton("Panel/ButtonYES"), FindButton("Panel/ButtonNo"));
 }
 
 void PanelGDPR::OnStart() {
@@ -36,7 +38,7 @@ void PanelGDPR::ShowPanel(Callback /*callback*/) { StandardShow({}); }
 
 void PanelGDPR::HidePanel(Callback callback) { StandardHide({}, std::move(callback)); }
 
-void PanelGDPR::Privacy() { GameLinks::Open(GameLinks::PRIVACY_POLICY); }
+void PanelGDPR::Privacy() { Messenger::Broadcast(GameEvents::PRIVACY_SHOW); }
 
 void PanelGDPR::Answer(int declined) {
   SavedGame::SetConsentAnswered();

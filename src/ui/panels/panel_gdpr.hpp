@@ -7,7 +7,7 @@ namespace zr {
 // The game's own consent dialog about personalised adverts: the answer is stored once
 // ("result_gdpr" = 1, and "result_gdpr_sdk" = 1 for declined, 0 for accepted) and the
 // advert networks get it from the next start of the advert manager. Slides and fades
-// run on game time. The privacy button opens the privacy-policy page (a setting).
+// run on game time. The privacy button opens the game's own privacy text ("PrivacyShow").
 class PanelGDPR : public AbstractPanel {
   ZR_CLASS(PanelGDPR)
  public:

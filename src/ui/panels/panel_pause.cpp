@@ -25,6 +25,8 @@ void PanelPause::OnCreate() {
   m_button_restart.Reset(FindButton("Panel/ButtonRestartGame"));
   m_button_play.Reset(FindButton("Panel/ButtonPlay"));
   m_button_control_info.Reset(FindButton("Panel/ButtonControlInfo"));
+  // Going back from the pause plays on.
+  SetFocusRoles(m_button_play.Get(), m_button_play.Get());
   if (m_button_exit) m_button_exit->OnClick().Add(this, &PanelPause::Exit);
   if (m_button_restart) m_button_restart->OnClick().Add(this, &PanelPause::Restart);
   if (m_button_play) m_button_play->OnClick().Add(this, &PanelPause::Play);

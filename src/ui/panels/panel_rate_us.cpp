@@ -28,6 +28,7 @@ void PanelRateUs::OnCreate() {
   SetText(FindText("ImageFade/ButtonBack/Text"), LevelUiText("24", "NO"));
   SetText(FindText("ImageFade/ButtonRateUs/Text"), LevelUiText("23", "RATE"));
   if (m_button_rate_us) m_button_rate_us->OnClick().Add(this, &PanelRateUs::Rate);
+  SetFocusRoles(m_button_rate_us.Get(), nullptr);
 }
 
 EventName<> PanelRateUs::ShowEvent() const { return GameEvents::RATE_US_SHOW; }

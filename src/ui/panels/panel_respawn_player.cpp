@@ -34,6 +34,7 @@ void PanelRespawnPlayer::OnCreate() {
     m_text_info->SetText(LevelUiText("3", "watch video ad to continue") + "\n " +
                          LevelUiText("4", "(need internet connection)"));
   }
+  SetFocusRoles(m_button_respawn.Get(), nullptr);
   if (m_button_respawn) m_button_respawn->OnClick().Add(this, &PanelRespawnPlayer::Respawn);
   if (m_button_ad_life) m_button_ad_life->OnClick().Add(this, &PanelRespawnPlayer::Video);
 }

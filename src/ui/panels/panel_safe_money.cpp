@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "foundations/text_pattern.hpp"
 #include "platform/core/time.hpp"
 #include "platform/data/fields.hpp"
 #include "platform/ui/button.hpp"
@@ -24,6 +25,7 @@ void PanelSafeMoney::OnCreate() {
   FindPanelParts("ImageFade");
   m_button_ad.Reset(FindButton("Panel/ButtonAD"));
   m_button_exit.Reset(FindButton("Panel/ButtonExit"));
+  SetFocusRoles(m_button_ad.Get(), m_button_exit.Get());
   m_text_money.Reset(FindText("Panel/TextMoney"));
   if (m_button_ad) m_button_ad->OnClick().Add(this, &PanelSafeMoney::Video);
   if (m_button_exit) m_button_exit->OnClick().Add(this, &PanelSafeMoney::Exit);
@@ -60,7 +62,7 @@ void PanelSafeMoney::Video() {
   if (!m_panel_watch_ad) m_panel_watch_ad.Reset(FindSiblingPanel<PanelWatchAd>("PanelWatchAd"));
   if (!m_panel_watch_ad) return;
   const std::string amount = m_text_money ? m_text_money->GetText() : std::to_string(m_money);
-  m_panel_watch_ad->SetTextInfo("Watch ads to get " + amount + " gold.");
+  m_panel_watch_ad->SetTextInfo(FillPattern(LevelUiText("33", "Watch ads to get {0} gold."), amount));
   m_panel_watch_ad->ShowPanel([self = Ref<PanelSafeMoney>(this), showing = m_showing] {
     ADS_manager* ads = ADS_manager::Instance();
     if (!ads) return;

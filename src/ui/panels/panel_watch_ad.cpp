@@ -24,6 +24,9 @@ void PanelWatchAd::OnCreate() {
   m_button_ads.Reset(FindButton("Panel/ButtonAd"));
   // The add-money confirmation has its text authored and no info widget.
   if (Object* info = GetObject()->Find("Panel/TextInfo")) m_text_info.Reset(info->GetComponent<Text>());
+  // Every opener writes its own offer; until one does, the continue offer stands.
+  if (m_text_info) m_text_info->SetText(LevelUiText("32", m_text_info->GetText()));
+  SetFocusRoles(m_button_ads.Get(), m_button_back.Get());
   if (m_button_back) m_button_back->OnClick().Add(this, &PanelWatchAd::Back);
   if (m_button_ads) m_button_ads->OnClick().Add(this, &PanelWatchAd::Confirm);
 }

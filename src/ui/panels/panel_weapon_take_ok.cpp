@@ -28,6 +28,7 @@ void PanelWeaponTakeOk::OnCreate() {
   m_text_name.Reset(FindText("Panel/ImageBgNameWeapon/Text"));
   m_button_play.Reset(FindButton("Panel/ButtonPlay"));
   m_text_damage.Reset(FindText("Panel/TextDamage"));
+  SetFocusRoles(m_button_play.Get(), m_button_play.Get());
   if (m_button_play) m_button_play->OnClick().Add(this, &PanelWeaponTakeOk::Play);
 }
 

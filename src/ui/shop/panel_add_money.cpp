@@ -26,6 +26,7 @@ void PanelAddMoney::OnCreate() {
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
   m_button_ad_money.Reset(FindButton("Panel/PanelAdMoney/ButtonAdMoney"));
   m_panel_ad_200_money.Reset(FindSiblingPanel<PanelAD200Money>("PanelAD200Money"));
+  SetFocusRoles(m_button_ad_money.Get(), m_button_back.Get());
   if (m_button_back)
     m_button_back->OnClick().Add(this, [this] {
       if (isActivePanel()) HidePanel(nullptr);

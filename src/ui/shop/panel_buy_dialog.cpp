@@ -24,6 +24,7 @@ void PanelBuyDialog::OnCreate() {
   FindPanelParts("Fade");
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
   m_button_buy.Reset(FindButton("Panel/ButtonBuy"));
+  SetFocusRoles(m_button_buy.Get(), m_button_back.Get());
   m_text_cost.Reset(FindText("Panel/TextCost"));
   if (m_button_back) m_button_back->OnClick().Add(this, [this] { HidePanel(nullptr); });
   if (m_button_buy) m_button_buy->OnClick().Add(this, &PanelBuyDialog::Buy);

@@ -25,6 +25,7 @@ void PanelSelectWeapon::OnCreate() {
   FindPanelParts("Fade");
   m_button_back.Reset(FindButton("Panel/ButtonBack"));
   if (m_button_back) m_button_back->OnClick().Add(this, [this] { HidePanel(nullptr); });
+  SetFocusRoles(nullptr, m_button_back.Get());
   for (int i = 0; i < Constants::MAX_WEAPONS; ++i) {
     const std::string path = "Panel/ButtonSlot_" + std::to_string(i + 1);
     m_button_slot[i].Reset(FindButton(path));

@@ -78,8 +78,14 @@ void SelectCharacter::OnStart() {
   }
   if (PanelAddMoney* p = m_panel_add_money.Get()) p->OnMoneyUpdate.Add(this, &SelectCharacter::UpdateTextMoney);
   if (m_panel_shop_player_1) m_panel_shop_player_1->ShowPanel(nullptr);
-  if (m_button_next) m_button_next->OnClick().Add(this, &SelectCharacter::Next);
-  if (m_button_go_to_menu) m_button_go_to_menu->OnClick().Add(this, &SelectCharacter::ToMenu);
+  if (m_button_next) {
+    m_button_next->OnClick().Add(this, &SelectCharacter::Next);
+    m_button_next->SetFocusPrimary(true);
+  }
+  if (m_button_go_to_menu) {
+    m_button_go_to_menu->OnClick().Add(this, &SelectCharacter::ToMenu);
+    m_button_go_to_menu->SetFocusBack(true);
+  }
   UpdateTextMoney();
 }
 

@@ -75,13 +75,13 @@ void ShopCatalog::ShowCharacterStats(const BodyItem& body, Text* health, Text* a
 
 void ShopCatalog::ShowSelectText(Text* text, bool selected) {
   if (!text) return;
+  LanguageManager* manager = LanguageManager::Get();
+  if (manager && !manager->SelectPlayer()) manager->LoadSelectPlayer();
   if (selected) {
-    text->SetText("Ok!");
+    text->SetText(LanguageManager::Text(LanguageManager::TypeLanguage::SELECTPLAYER, "27", "Ok!"));
     text->SetColor({0.421875f, 0.796875f, 0.37109375f, 1.0f});
     return;
   }
-  LanguageManager* manager = LanguageManager::Get();
-  if (manager && !manager->SelectPlayer()) manager->LoadSelectPlayer();
   text->SetText(LanguageManager::Text(LanguageManager::TypeLanguage::SELECTPLAYER, "15", "Select"));
   text->SetColor({0.99609375f, 0.8828125f, 0.66015625f, 1.0f});
 }

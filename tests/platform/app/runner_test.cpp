@@ -149,6 +149,51 @@ TEST_F(RunnerTest, MissingScenesAndMalformedInputsExitWithTwo) {
   EXPECT_EQ(RunZedrush(args), 0);
 }
 
+// Paths and numbers the run could never use are refused before anything runs, with
+// the reason: a name longer than the system allows, a device that never ends, a folder
+// for a file, a timeline beyond 64 MB, seconds or frames that never come.
+TEST_F(RunnerTest, BadPathsAndEndlessNumbersExitWithTwoAndSayWhy) {
+  fs::create_directories(Path("folder"));
+  std::ofstream(Path("a_file")) << "x";
+  std::ofstream(Path("huge.json"));
+  fs::resize_file(Path("huge.json"), (std::uintmax_t{64} << 20) + 1);
+  const std::string long_name(300, 'a');
+  const std::string long_path = Path("") + std::string(5000, 'b');
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {{"--data-dir", long_path}, "--data-dir: the path is"},
+      {{"--data-dir", Path(long_name)}, "is 300 bytes, longer than the system allows (255)"},
+      {{"--data-dir", Path("a_file")}, "is a file, not a folder"},
+      {{"--scene-file", Path(long_name + ".json")}, "longer than the system allows"},
+      {{"--scene-file", Path("folder")}, "is a folder, not a file"},
+      {{"--input", "/dev/zero"}, "/dev/zero is not a regular file"},
+      {{"--input", Path("huge.json")}, "more than the 64 MB it may be"},
+      {{"--input", Path("nope.json")}, "there is no file"},
+      {{"--dump", Path("nope/dump.json")}, "there is no folder"},
+      {{"--screenshot", Path("folder")}, "is a folder, not a file"},
+      {{"--seconds", "nan"}, "--seconds: expects a number of seconds, 0 or more, got \"nan\""},
+      {{"--seconds", "inf"}, "got \"inf\""},
+      {{"--seconds", "-1"}, "got \"-1\""},
+      {{"--frames", "18446744073709551616"},
+       "--frames: expects a whole number of frames from 0 to 9223372036854775807"},
+      {{"--frames", "-1"}, "got \"-1\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--scene", "arena"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.args[0] != "--data-dir") args.insert(args.end(), {"--data-dir", Path("data")});
+    if (c.args[0] != "--seconds" && c.args[0] != "--frames") args.insert(args.end(), {"--frames", "1"});
+    EXPECT_EQ(RunProgram(ZR_BINARY, args, Path("stderr.txt")), 2) << c.says;
+    const std::string said = ReadTextFile(Path("stderr.txt")).value_or("");
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+  }
+  // Nothing was made on the way out.
+  EXPECT_FALSE(fs::exists(Path("nope")));
+}
+
 TEST_F(RunnerTest, EveryDumpedObjectHasItsOwnId) {
   ASSERT_EQ(RunZedrush(Base(1.0)), 0);
   const nlohmann::json dump = Dump();
@@ -301,6 +346,45 @@ TEST_F(RunnerTest, TheWindowOpensAsThePlayerLeftItAndScriptedRunsLeaveThatAlone)
   ASSERT_EQ(PlayUntilTerminated({"--screenshot", Path("broken.png")}, data), 0);
   EXPECT_EQ(PngWidth(Path("broken.png"), height), 1280);
   EXPECT_NE(ReadTextFile((data / "zedrush.log").string())->find("Window settings"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+// One line per frame, numbered from the first scene's load (0) to the last frame, in
+// a headless run and in a window (SDL's display-less driver).
+TEST_F(RunnerTest, TheFrameLogHasALineForTheLoadAndEveryFrame) {
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "window" : "headless");
+    std::vector<std::string> args = Base(0.5);
+    args.erase(args.begin());
+    args.push_back("--frame-log");
+    args.push_back(Path("frames.jsonl"));
+    if (windowed) {
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+      args.insert(args.begin(), "--headless");
+    }
+    const int code = RunZedrush(args);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(code, 0);
+    std::ifstream in(Path("frames.jsonl"));
+    std::string line;
+    long long expected = 0;
+    while (std::getline(in, line)) {
+      const auto j = nlohmann::json::parse(line);
+      EXPECT_EQ(j["frame"].get<long long>(), expected++);
+      EXPECT_GE(j["cpu_ms"].get<double>(), 0.0);
+      EXPECT_GE(j["wall_ms"].get<double>(), 0.0);
+    }
+    EXPECT_GE(expected, windowed ? 2 : 31);
+  }
+  EXPECT_EQ(RunZedrush({"--headless", "--frames", "1", "--data-dir", Path("data"), "--frame-log",
+                        Path("no/such/folder/frames.jsonl")}),
+            2);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(DesktopShortcutsTest, TheKeyboardAndTheTimelinePressThemAndControllersNever
       {"Ctrl+Q", {{Key::LeftControl, InputModule::kDevice}}, Key::Q, InputModule::kDevice, quit},
       {"right Ctrl+Q from the timeline", {{Key::RightControl, kScript}}, Key::Q, kScript, quit},
       {"Q alone", {}, Key::Q, InputModule::kDevice, Action::None},
-      // A controller's fire (a) and next weapon (x) press Left Control and Q.
+      // A controller's fire (right trigger) and next weapon (shoulder) press Left Control and Q.
       {"fire and next weapon on a controller", {{Key::LeftControl, kPad}}, Key::Q, kPad, Action::None},
       {"controller fire, keyboard Q", {{Key::LeftControl, kPad}}, Key::Q, InputModule::kDevice, Action::None},
   };

@@ -44,13 +44,13 @@ TEST_F(InputModuleTest, ATapBetweenTwoFramesIsDownForOneFrameAndUpInTheNext) {
 TEST_F(InputModuleTest, AKeyHeldByTwoSourcesStaysDownUntilBothLetGo) {
   input->QueueKey(Key::LeftControl, true, InputModule::kDevice);
   Frame();
-  input->SetGamepadButton(1, "a", true);  // player one's fire button stands for Left Control
+  input->SetGamepadButton(1, "righttrigger", true);  // player one's fire stands for Left Control
   input->QueueKey(Key::LeftControl, false, InputModule::kDevice);
   Frame();
   EXPECT_TRUE(Input::GetKey(Key::LeftControl));
   EXPECT_FALSE(Input::GetKeyUp(Key::LeftControl));
   EXPECT_TRUE(Input::GetButton("Fire1"));
-  input->SetGamepadButton(1, "a", false);
+  input->SetGamepadButton(1, "righttrigger", false);
   Frame();
   EXPECT_TRUE(Input::GetKeyUp(Key::LeftControl));
   EXPECT_FALSE(Input::GetButton("Fire1"));

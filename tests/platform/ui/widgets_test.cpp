@@ -8,13 +8,18 @@
 #include "platform/data/project_settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_module.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/font_cache.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_mask.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/text_layout_cache.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_module.hpp"
 #include "platform/ui/virtual_button.hpp"
@@ -194,6 +199,116 @@ TEST_F(WidgetsTest, BestFitPicksTheLargestSizeThatFitsAfterTheLayoutPass) {
   o->GetComponent<RectTransform>()->SetSizeDelta({400, 200});  // room for wrapping into more lines
   engine.Tick(kFrame);
   EXPECT_GT(text->ChosenFontSize(), chosen);
+}
+
+// A scrolling window: a masked view whose "Content" is a long text with a button on
+// it. What lies outside the window is neither drawn there nor clickable, the content
+// is as tall as its text, and scrolling stays between the top and the text's end.
+TEST_F(WidgetsTest, AMaskedScrollWindowCutsItsContentAndScrollsWithinItsLength) {
+  Object* view = Widget("View", canvas, {0.5f, 0.5f}, {0, 0}, {400, 200});
+  view->AddComponent<Image>();
+  view->AddComponent<RectMask>();
+  Object* content = Widget("Content", view, {0, 1}, {0, 0}, {0, 200});
+  content->GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
+  content->GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+  auto* text = content->AddComponent<Text>();
+  text->SetFontSize(20);
+  std::string long_text;
+  for (int i = 0; i < 30; ++i) long_text += "line " + std::to_string(i) + "\n";
+  text->SetText(long_text);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  int clicks = 0;
+  Object* below = Widget("Below", content, {0.5f, 1}, {0, -300}, {200, 60});
+  below->AddComponent<Image>();
+  below->AddComponent<Button>()->OnClick().Add(below, [&clicks] { ++clicks; });
+  engine.Tick(kFrame);
+  engine.Tick(kFrame);
+
+  const float height = text->BlockHeight();
+  EXPECT_GT(height, 500.0f);
+  EXPECT_FLOAT_EQ(content->GetComponent<RectTransform>()->SizeDelta().y, height);
+  EXPECT_FLOAT_EQ(scroll->MaxOffset(), height - 200.0f);
+
+  // Every batch of the content is clipped to the window: x 440..840, y 260..460.
+  DrawList list;
+  engine.Module<UiModule>().DrawOverlay(list);
+  int clipped = 0;
+  for (const DrawList::Batch& b : list.Batches()) {
+    if (b.texture.kind != TextureKey::Kind::Text) continue;
+    EXPECT_EQ(b.clip, (PixelRect{440, 260, 400, 200}));
+    ++clipped;
+  }
+  EXPECT_GT(clipped, 0);
+
+  // The button hangs 300 below the window's top, past its bottom: cut off, a tap on it
+  // goes nowhere; scrolled up into the window, it clicks.
+  Tap({640, 560});
+  EXPECT_EQ(clicks, 0);
+
+  scroll->ScrollPage(-1);
+  EXPECT_FLOAT_EQ(scroll->Offset(), 0.0f);
+  scroll->ScrollBy(1e6f);
+  EXPECT_FLOAT_EQ(scroll->Offset(), scroll->MaxOffset());
+  scroll->ScrollToTop();
+
+  // A finger dragged 120 pixels up over the window scrolls the text 120 units.
+  auto& input = engine.Module<InputModule>();
+  input.QueueTouch(3, TouchPhase::Began, {640, 400});
+  engine.Tick(kFrame);
+  input.QueueTouch(3, TouchPhase::Moved, {640, 280});
+  engine.Tick(kFrame);
+  input.QueueTouch(3, TouchPhase::Ended, {640, 280});
+  engine.Tick(kFrame);
+  EXPECT_NEAR(scroll->Offset(), 120.0f, 0.5f);
+
+  scroll->ScrollBy(200.0f - 120.0f);
+  engine.Tick(kFrame);
+  Tap({640, 360});
+  EXPECT_EQ(clicks, 1);
+}
+
+// A text laid out again at a size it had before (a panel opening and closing, best fit
+// probing sizes) comes out the same without shaping a line anew, and drawing it each
+// frame measures nothing; another text, width or size is laid out for itself.
+TEST_F(WidgetsTest, TheTextCacheReturnsTheSameLayoutWithoutShapingAgain) {
+  Object* o = Widget("Label", canvas, {0.5f, 0.5f}, {0, 0}, {300, 200});
+  auto* text = o->AddComponent<Text>();
+  text->SetText("The quick brown fox jumps over the lazy dog, twice over");
+  text->SetBestFit(true);
+  FontCache& fonts = engine.Module<FontCache>();
+  engine.Tick(kFrame);
+  const std::vector<std::string> wide = text->Lines();
+  const int wide_size = text->ChosenFontSize();
+  ASSERT_GT(wide.size(), 1u);
+  o->GetComponent<RectTransform>()->SetSizeDelta({150, 200});
+  engine.Tick(kFrame);
+  EXPECT_NE(text->Lines(), wide);
+  o->GetComponent<RectTransform>()->SetSizeDelta({300, 200});
+  const std::size_t shaped = fonts.ShapedCount();
+  for (int i = 0; i < 3; ++i) engine.Tick(kFrame);
+  EXPECT_EQ(text->Lines(), wide);
+  EXPECT_EQ(text->ChosenFontSize(), wide_size);
+  EXPECT_EQ(fonts.ShapedCount(), shaped);
+
+  TextLayoutCache& layouts = engine.Module<TextLayoutCache>();
+  const std::string file = FontCache::DefaultFontFile();
+  const std::string line = "one two three four five six";
+  const auto first = layouts.Wrap(file, 20, 120.0f, line, true);
+  struct Case {
+    int pixels;
+    float width;
+    std::string text;
+    bool wrap;
+    bool same;
+  };
+  for (const Case& c :
+       {Case{20, 120.0f, line, true, true}, Case{20, 1000.0f, line, true, false}, Case{40, 120.0f, line, true, false},
+        Case{20, 120.0f, line, false, false}, Case{20, 120.0f, line + " seven", true, false}}) {
+    SCOPED_TRACE(std::to_string(c.pixels) + " " + std::to_string(c.width) + " " + c.text);
+    EXPECT_EQ(layouts.Wrap(file, c.pixels, c.width, c.text, c.wrap).lines == first.lines, c.same);
+  }
+  EXPECT_TRUE(first.fits);
+  EXPECT_FALSE(layouts.Wrap(file, 20, 10.0f, line, true).fits);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "autoplay/autoplay_sight.hpp"
+
+#include <set>
+
+#include "foundations/get_layer_mask.hpp"
+#include "level/chests_weapon.hpp"
+#include "level/money_bonus.hpp"
+#include "level/safe_with_money.hpp"
+#include "platform/core/object.hpp"
+#include "platform/data/project_settings.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "player/buff_effect.hpp"
+
+namespace zr {
+namespace {
+
+int LayerMaskNamed(const char* name) { return GetLayerMask::MaskOf(ProjectSettings::NameToLayer(name)); }
+
+// The enemy a collider belongs to: the object tagged "Enemy" it sits on or under.
+const Object* EnemyOf(const Object* o) {
+  for (; o; o = o->Parent()) {
+    if (o->CompareTag("Enemy")) return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Vector2 AutoplaySight::Flat(const Object& o) {
+  const Vector3 p = o.GetTransform().Position();
+  return {p.x, p.y};
+}
+
+bool AutoplaySight::ShotReaches(Vector2 from, Vector2 to) {
+  const Vector2 d = to - from;
+  const float distance = d.Magnitude();
+  if (distance < 1e-3f) return true;
+  GetLayerMask* layers = GetLayerMask::Instance();
+  const int walls = GetLayerMask::MaskOf(layers->GetDefault()) | GetLayerMask::MaskOf(layers->GetBulletCollider());
+  for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, d / distance, distance, walls)) {
+    if (!hit.is_trigger) return false;
+  }
+  return true;
+}
+
+std::optional<Vector2> AutoplaySight::AimPoint(Vector2 self, Vector2 feet) {
+  for (const Vector2& height : kAimHeights) {
+    if (ShotReaches(self + kMuzzle, feet + height)) return feet + height;
+  }
+  return std::nullopt;
+}
+
+bool AutoplaySight::BodyBlocked(Vector2 feet) {
+  static const int kWalls = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetDefault());
+  for (const Collider2D* c : Physics2D::OverlapBoxAll(feet + Vector2{0.0f, kBodySize.y * 0.5f}, kBodySize, kWalls)) {
+    if (!c->IsTrigger()) return true;
+  }
+  return false;
+}
+
+void AutoplaySight::FitBody(std::vector<Vector2>& corners) {
+  constexpr float kStep = 0.25f;
+  constexpr int kSteps = 8;
+  // The first corner is where the body stands, the last where it goes: both as given.
+  for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+    if (!BodyBlocked(corners[i])) continue;
+    for (int n = 1; n <= kSteps; ++n) {
+      const Vector2 lower = corners[i] - Vector2{0.0f, kStep * static_cast<float>(n)};
+      if (!BodyBlocked(lower)) {
+        corners[i] = lower;
+        break;
+      }
+    }
+  }
+}
+
+AutoplaySight::Scene AutoplaySight::Around(Vector2 self, float radius) {
+  static const int kEnemy = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetEnemy());
+  static const int kTrigger = LayerMaskNamed("Trigger");
+  static const int kHazard = LayerMaskNamed("Hazard");
+  Scene scene;
+  std::set<const Object*> seen;
+  for (Collider2D* collider : Physics2D::OverlapCircleAll(self, radius, kEnemy | kTrigger | kHazard)) {
+    const Object* o = collider->GetObject();
+    if (!o) continue;
+    const int layer = GetLayerMask::MaskOf(o->Layer());
+    if (layer & kEnemy) {
+      const Object* enemy = EnemyOf(o);
+      if (!enemy || !seen.insert(enemy).second) continue;
+      const Vector2 feet = Flat(*enemy);
+      scene.enemies.push_back({feet, AimPoint(self, feet)});
+    } else if (layer & kHazard) {
+      if (seen.insert(o).second) scene.hazards.push_back(Flat(*o));
+    } else if (!seen.insert(o).second) {
+      continue;
+    } else if (const auto* safe = o->GetComponent<SafeWithMoney>()) {
+      if (!safe->IsTake()) scene.openables.push_back(Flat(*o));
+    } else if (const auto* chest = o->GetComponent<ChestsWeapon>()) {
+      if (!chest->IsTake()) scene.openables.push_back(Flat(*o));
+    } else if (o->GetComponent<MoneyBonus>() || o->GetComponent<BuffEffect>()) {
+      scene.loot.push_back(Flat(*o));
+    }
+  }
+  return scene;
+}
+
+}  // namespace zr
