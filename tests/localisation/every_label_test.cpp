@@ -234,7 +234,9 @@ TEST(LanguageSwitchTest, AChoiceInTheSettingsReachesEveryLabelOfTheMenuAtOnce) {
   for (const auto& [panel, shown] : ShownWithEachPanel(guide)) {
     for (const auto& [path, text] : shown) {
       const auto it = english_panels.at(panel).find(path);
-      if (it != english_panels.at(panel).end()) EXPECT_EQ(text, it->second) << panel << " | " << path;
+      if (it != english_panels.at(panel).end()) {
+        EXPECT_EQ(text, it->second) << panel << " | " << path;
+      }
     }
   }
 }

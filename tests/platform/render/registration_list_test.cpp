@@ -47,7 +47,9 @@ TEST(RegistrationListTest, AddAndRemoveInAnyOrderKeepTheOthersInOrder) {
         [](int* item, std::uint64_t sequence) { EXPECT_EQ(sequence, static_cast<std::uint64_t>(*item) * 10); });
     // Removed items come back at the end.
     for (int r : removed) list.Add(&values[r], 5000);
-    if (!removed.empty()) EXPECT_EQ(Order(list).back(), removed.back());
+    if (!removed.empty()) {
+      EXPECT_EQ(Order(list).back(), removed.back());
+    }
   }
 }
 
