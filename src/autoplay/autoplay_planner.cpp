@@ -56,10 +56,11 @@ AutoplayPlanner::Plan AutoplayPlanner::Choose(const View& view) {
 }
 
 Vector2 AutoplayPlanner::Steer(Vector2 self, const std::vector<Vector2>& corners, const std::vector<Vector2>& hazards) {
-  // The first corner the bot is not already standing on.
+  // The first corner the bot is not already standing on: within its feet's reach counts
+  // as standing on it, since a corner that close may lie against the wall it touches.
   Vector2 next = self;
   for (const Vector2& c : corners) {
-    if (Vector2::Distance(self, c) > 0.25f) {
+    if (Vector2::Distance(self, c) > 0.4f) {
       next = c;
       break;
     }

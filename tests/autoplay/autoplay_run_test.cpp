@@ -106,6 +106,7 @@ TEST_F(AutoplayRun, WinsWhereItOnceStalled) {
       {"9", "927", true, "the same save in a later level"},
       {"10", "1019", true, "the same save in the last level"},
       {"10", "1019", false, "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
+      {"1", "22", false, "a path whose first corner lies a hair past the body, against the wall above it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("level ") + c.level + ": " + c.why);
