@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "enemies/enemy_horde.hpp"
+#include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
@@ -103,8 +104,11 @@ Routine HordeWaves::Waves() {
   int since_quiet = 0;
   RoutineHandle last_pack;
   while (!m_is_won && (m_max_waves <= 0 || m_waves_released < m_max_waves)) {
-    // The first pack comes an interval after the players set out, not on top of them.
+    // The first pack comes an interval after the players set out, not on top of them,
+    // and no pack comes while a scripted scene holds the players.
+    while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
     co_await Wait(m_wave_interval);
+    while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
     if (Object* point = ChooseSpawnPoint()) {
       EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, PackCount(m_waves_released),
                               true,     m_is_ignore_target_level, m_health};

@@ -15,7 +15,8 @@ namespace zr {
 // `m_count_per_wave` random enemies from its templates every `m_wave_interval`
 // seconds, each pack from one of its spawn points (its children) that lies beyond the
 // view of a living player but not far (`m_min_distance` to `m_max_distance`) and that
-// a walk from that player reaches, so the pack runs into view. After every
+// a walk from that player reaches, so the pack runs into view; the interval runs
+// only while the players can move (not in a scripted scene). After every
 // `m_waves_before_quiet` packs the zone keeps quiet for `m_quiet_seconds`; every pack
 // is `m_count_growth` bigger than the one before, so a fight builds up. The packs stop
 // when the level is won, or after `m_max_waves` packs when that is above 0. They do

@@ -246,6 +246,21 @@ TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
   EXPECT_GE(let_go_at, last_spawn_at) << "the zone holds the level until its last pack is out";
 }
 
+TEST_F(Spawners, NoPackComesWhileAScriptedSceneHoldsThePlayers) {
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}}, {"m_wave_interval", 3}, {"m_min_distance", 5}},
+       {{-13, 0}});
+  Constants::IS_BLOCK_CONTROLL = true;
+  WalkIn();
+  Run(10.0);
+  EXPECT_TRUE(ZombiesInPlay(engine).empty());
+  Constants::IS_BLOCK_CONTROLL = false;
+  Run(3.5);
+  EXPECT_TRUE(ZombiesInPlay(engine).empty()) << "the interval starts when the scene ends";
+  Run(1.0);
+  EXPECT_FALSE(ZombiesInPlay(engine).empty());
+}
+
 TEST_F(Spawners, WavesStopWhenTheLevelIsWon) {
   Zone("HordeWaves",
        {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}}, {"m_wave_interval", 2}, {"m_min_distance", 5}},
