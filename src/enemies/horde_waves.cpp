@@ -30,6 +30,7 @@ void HordeWaves::Describe(Fields<HordeWaves>& f) {
   f("m_min_distance", &HordeWaves::m_min_distance, AtLeast(0.0f));
   f("m_max_distance", &HordeWaves::m_max_distance, AtLeast(0.0f));
   f("m_is_ignore_target_level", &HordeWaves::m_is_ignore_target_level);
+  f("m_is_hold_level", &HordeWaves::m_is_hold_level);
   f("m_health", &HordeWaves::m_health);
   f("m_is_activate", &HordeWaves::m_is_activate, DumpOnly);
   f("m_waves_released", &HordeWaves::m_waves_released, DumpOnly);
@@ -121,8 +122,7 @@ Routine HordeWaves::Waves() {
       }
     }
   }
-  // The last pack's enemies are in the goal's container once it is out: then the
-  // zone lets the level go.
+  // Once the last pack is out the zone lets the level go.
   co_await WaitFor(last_pack);
   m_is_spent = true;
 }

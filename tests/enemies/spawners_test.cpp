@@ -210,7 +210,7 @@ TEST_F(Spawners, WavesComeFromBeyondTheViewInPacksWithAQuietStretchAndEndAfterTh
   for (Object* z : seen) EXPECT_NE(z->Parent(), Container()) << "packs do not hold up the level's win";
 }
 
-TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
+TEST_F(Spawners, WavesGrowAndHoldTheLevelUntilTheLastPackIsOut) {
   Object* goal = Container()->Parent();
   goal->AddComponent<TargetKillAllEnemy>();
   test::BusLog bus;
@@ -224,7 +224,7 @@ TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
         {"m_max_waves", 3},
         {"m_min_distance", 11},
         {"m_max_distance", 14},
-        {"m_is_ignore_target_level", false}},
+        {"m_is_hold_level", true}},
        {{-13, 0}});
   WalkIn();
   // Every enemy in play is beaten at once: only the waves to come keep the level open.
@@ -233,7 +233,7 @@ TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
   for (int frame = 0; frame < static_cast<int>(45.0 / Time::kFixedDeltaTime) && bus.Count("NextLevel") == 0; ++frame) {
     engine.Tick(Time::kFixedDeltaTime);
     if (let_go_at < 0.0 && HordeWaves::ZonesHoldingLevel() == 0) let_go_at = Time::GameTime();
-    for (Object* z : Spawned()) {
+    for (Object* z : ZombiesInPlay(engine)) {
       if (Time::GameTime() - last_spawn_at > 2.0) packs.push_back(0);
       ++packs.back();
       last_spawn_at = Time::GameTime();
