@@ -16,6 +16,7 @@
 
 namespace zr {
 
+class Camera;
 class LevelManager;
 class Object;
 
@@ -69,6 +70,8 @@ class AutoplayPilot : public EngineModule {
     double coin_since = 0.0;
     double next_look = 0.0;
     AutoplaySight::Scene seen;
+    // Living enemies inside this player's view at the last look.
+    int in_view = 0;
   };
 
   void PlayMenu();
@@ -83,7 +86,13 @@ class AutoplayPilot : public EngineModule {
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
   AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen) const;
-  void CountCrowd(Vector2 self, const Driver& driver);
+  // The view a player sees: the main camera, or in a two-player game the camera of the
+  // player's own half of the screen.
+  const Camera* ViewOf(int player);
+  static int InView(const Camera& camera, const AutoplaySight::Scene& seen);
+  // One frame of the level's play (the players in control, no panel stopping it): its
+  // time, and whether either player's view held a crowd.
+  void CountFight();
   void EndLevel(const std::string& outcome);
   void FinishGame(const std::string& outcome);
   void Listen();
@@ -99,6 +108,7 @@ class AutoplayPilot : public EngineModule {
   bool m_single_level = false;
   std::string m_scene;
   Ref<LevelManager> m_level_manager;
+  std::array<Ref<Camera>, 2> m_views;
   bool m_activate_down = false;
   bool m_super_ready = false;
   std::vector<Vector2> m_coins_out_of_reach;

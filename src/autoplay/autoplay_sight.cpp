@@ -11,6 +11,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/buff_effect.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 namespace {
@@ -88,6 +89,8 @@ AutoplaySight::Scene AutoplaySight::Around(Vector2 self, float radius) {
     if (layer & kEnemy) {
       const Object* enemy = EnemyOf(o);
       if (!enemy || !seen.insert(enemy).second) continue;
+      // A body left lying after its death is no enemy.
+      if (const auto* stat = enemy->GetComponent<EnemyStat>(); stat && stat->IsDead()) continue;
       const Vector2 feet = Flat(*enemy);
       scene.enemies.push_back({feet, AimPoint(self, feet)});
     } else if (layer & kHazard) {

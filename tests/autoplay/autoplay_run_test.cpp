@@ -89,6 +89,16 @@ TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
     EXPECT_EQ(Events(dump, "NextLevel"), 1);
     EXPECT_EQ(Saved().value("progress_level", 0), level + 1);
     EXPECT_EQ(Figure("level_" + std::to_string(level), "kills"), EventSum(dump, "KILL"));
+    // The fight is the play after the level's scripted opening, which holds the controls
+    // for a good while: it is shorter than the level's game time, and not nothing.
+    std::smatch fight;
+    const std::string line = LastLine("level_" + std::to_string(level));
+    ASSERT_TRUE(
+        std::regex_search(line, fight, std::regex("game time ([0-9.]+) s, .*crowded fight ([0-9]+) % of ([0-9.]+) s")))
+        << line;
+    EXPECT_GT(std::stod(fight[3]), 30.0);
+    EXPECT_LT(std::stod(fight[3]), std::stod(fight[1]) - 5.0);
+    EXPECT_LE(std::stoi(fight[2]), 100);
   }
 }
 
