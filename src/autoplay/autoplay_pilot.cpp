@@ -353,15 +353,27 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   }
 
   if (plan.goal == AutoplayPlanner::Goal::Coin) {
+    // The clock runs on from one coin to the next: two coins out of reach, chased by
+    // turns, are no progress either.
+    const float distance = Vector2::Distance(self, plan.destination);
     if (Vector2::Distance(plan.destination, driver.coin) >= kOutOfReach) {
       driver.coin = plan.destination;
+      driver.coin_nearest = distance;
+    }
+    if (distance < driver.coin_nearest - kOutOfReach) {
+      driver.coin_nearest = distance;
       driver.coin_since = now;
     } else if (now - driver.coin_since > kCoinTimeout) {
       m_coins_out_of_reach.push_back(driver.coin);
+      driver.coin_since = now;
     }
+  } else {
+    driver.coin_since = now;
   }
 
-  const Vector2 walk = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards) : Vector2{};
+  const Vector2 walk =
+      plan.walk ? AutoplaySight::ClearStep(self, AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards))
+                : Vector2{};
   const Vector2 step = driver.stuck.Step(now, self, walk);
   // A coin or a box that stopped the walk this often is left where it is.
   const bool loot = plan.goal == AutoplayPlanner::Goal::Coin || plan.goal == AutoplayPlanner::Goal::Open;
@@ -375,7 +387,11 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     for (const AutoplaySight::Enemy& e : driver.seen.enemies) {
       if (e.feet == *plan.shoot_at && e.aim) at = *e.aim;
     }
-    Aim(player, at);
+    Aim(player, self, at);
+  } else if (m_players == 2) {
+    // The stick let go: the gun turns to the game's own target, or along the walk.
+    input.SetGamepadAxis(player, "rightx", 0.0f);
+    input.SetGamepadAxis(player, "righty", 0.0f);
   }
   Fire(player, plan.shoot_at.has_value(), driver);
   SwitchWhenDry(player, driver);
@@ -419,13 +435,21 @@ void AutoplayPilot::CountFight() {
   if (crowded) m_level.crowded_time += dt;
 }
 
-void AutoplayPilot::Aim(int player, Vector2 at) {
-  // Two players aim with their sticks and the auto-target; one player aims the mouse.
-  if (m_players == 2 || player != 1) return;
+void AutoplayPilot::Aim(int player, Vector2 self, Vector2 at) {
+  InputModule& input = Engine::Current().Module<InputModule>();
+  if (m_players == 2) {
+    // Two players aim with their right sticks, from the gun at the point the sight chose:
+    // the game's own target, aimed at the body's centre, may be behind a desk's top.
+    const Vector2 aim = (at - (self + AutoplaySight::kMuzzle)).Normalized();
+    input.SetGamepadAxis(player, "rightx", aim.x);
+    input.SetGamepadAxis(player, "righty", -aim.y);  // the controller's y points down
+    return;
+  }
+  // One player aims the mouse.
   Camera* camera = Camera::Main();
   if (!camera) return;
   const Vector3 screen = camera->WorldToScreenPoint({at.x, at.y, 0.0f});
-  Engine::Current().Module<InputModule>().QueueMouseMove({screen.x, static_cast<float>(Screen::Height()) - screen.y});
+  input.QueueMouseMove({screen.x, static_cast<float>(Screen::Height()) - screen.y});
 }
 
 void AutoplayPilot::Fire(int player, bool fire, Driver& driver) {

@@ -37,9 +37,9 @@ class AutoplayPilot : public EngineModule {
   // How often it looks round (a player's reaction time), and how far.
   static constexpr double kLookInterval = 0.1;
   static constexpr float kLookRadius = 150.0f;
-  // A coin still not taken after this long on the way to it (one lying against a tree
-  // trunk or a bench, out of reach of the body) is left where it lies: coins this near
-  // its spot are no longer looked at.
+  // Chasing coins this long without getting half a unit nearer to one (a coin lying
+  // against a tree trunk or a bench, out of reach of the body), the one chased is left
+  // where it lies: coins this near its spot are no longer looked at.
   static constexpr double kCoinTimeout = 5.0;
   static constexpr float kOutOfReach = 0.5f;
   // A comics page is read this long before the next.
@@ -68,6 +68,7 @@ class AutoplayPilot : public EngineModule {
     bool switch_down = false;
     Vector2 coin;
     double coin_since = 0.0;
+    float coin_nearest = 0.0f;
     double next_look = 0.0;
     AutoplaySight::Scene seen;
     // Living enemies inside this player's view at the last look.
@@ -81,7 +82,7 @@ class AutoplayPilot : public EngineModule {
   bool AnswerPanels();
   void WatchGameOver(bool up);
   void Drive(int player, Object& body, Driver& driver);
-  void Aim(int player, Vector2 at);
+  void Aim(int player, Vector2 self, Vector2 at);
   void Fire(int player, bool fire, Driver& driver);
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
