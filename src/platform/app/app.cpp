@@ -17,6 +17,7 @@
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
 #include "platform/app/x_error_guard.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -288,6 +289,9 @@ int RunApp(int argc, char** argv) {
   FocusPolicy focus(input, touch_run, scripted_run);
   auto on_focus = [&focus](bool focused) { focus.OnFocusChanged(focused); };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
+
+  // The sound device opens with the window, not in the first frame that plays a sound.
+  if (window) engine.Module<AudioSystem>().Backend();
 
   FrameLog frame_log;
   if (!cl.frame_log_file.empty() && !frame_log.Open(cl.frame_log_file)) return kExitBadInput;
