@@ -253,6 +253,8 @@ int RunApp(int argc, char** argv) {
       return 1;
     }
     x_errors.emplace();
+    // The sound device opens with the window, not in the first frame that plays a sound.
+    engine.Module<AudioSystem>().Backend();
   } else if (cl.window_size) {
     Screen::SetSize(cl.window_size->width, cl.window_size->height);
   }
@@ -289,9 +291,6 @@ int RunApp(int argc, char** argv) {
   FocusPolicy focus(input, touch_run, scripted_run);
   auto on_focus = [&focus](bool focused) { focus.OnFocusChanged(focused); };
   engine.SetSceneBuilder(MakeSceneBuilder(cl.scene_file));
-
-  // The sound device opens with the window, not in the first frame that plays a sound.
-  if (window) engine.Module<AudioSystem>().Backend();
 
   FrameLog frame_log;
   if (!cl.frame_log_file.empty() && !frame_log.Open(cl.frame_log_file)) return kExitBadInput;
