@@ -17,6 +17,7 @@
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
 #include "platform/app/x_error_guard.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -252,6 +253,8 @@ int RunApp(int argc, char** argv) {
       return 1;
     }
     x_errors.emplace();
+    // The sound device opens with the window, not in the first frame that plays a sound.
+    engine.Module<AudioSystem>().Backend();
   } else if (cl.window_size) {
     Screen::SetSize(cl.window_size->width, cl.window_size->height);
   }
