@@ -261,6 +261,29 @@ TEST_F(Spawners, NoPackComesWhileAScriptedSceneHoldsThePlayers) {
   EXPECT_FALSE(ZombiesInPlay(engine).empty());
 }
 
+TEST_F(Spawners, APackWaitsWhileTheCrowdAroundAPlayerIsFull) {
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}},
+        {"m_count_per_wave", 1},
+        {"m_wave_interval", 2},
+        {"m_min_distance", 5},
+        {"m_max_distance", 20},
+        {"m_max_alive", 3}},
+       {{-13, 0}});
+  std::vector<Object*> crowd;
+  for (const Vector2 at : {Vector2{8, 4}, Vector2{8, -4}, Vector2{12, 6}})
+    crowd.push_back(Place("Prefabs/Enemies/Walker", at));
+  Place("Prefabs/Enemies/Walker", {-19, 9});  // beyond the reach: not in the crowd
+  WalkIn();
+  Run(9.0);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u) << "three around the player: no pack";
+  engine.Destroy(crowd.back());
+  Run(3.5);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u) << "one pack, and the crowd is full again";
+  Run(6.0);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u);
+}
+
 TEST_F(Spawners, WavesStopWhenTheLevelIsWon) {
   Zone("HordeWaves",
        {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}}, {"m_wave_interval", 2}, {"m_min_distance", 5}},
