@@ -212,6 +212,7 @@ TEST_F(Spawners, WavesComeFromBeyondTheViewInPacksWithAQuietStretchAndEndAfterTh
 
 TEST_F(Spawners, WavesGrowAndHoldTheLevelUntilTheLastPackIsOut) {
   Object* goal = Container()->Parent();
+  Object* arrow = engine.CreateObject("Arrow", goal);
   goal->AddComponent<TargetKillAllEnemy>();
   test::BusLog bus;
   Zone("HordeWaves",
@@ -233,6 +234,9 @@ TEST_F(Spawners, WavesGrowAndHoldTheLevelUntilTheLastPackIsOut) {
   for (int frame = 0; frame < static_cast<int>(45.0 / Time::kFixedDeltaTime) && bus.Count("NextLevel") == 0; ++frame) {
     engine.Tick(Time::kFixedDeltaTime);
     if (let_go_at < 0.0 && HordeWaves::ZonesHoldingLevel() == 0) let_go_at = Time::GameTime();
+    if (Time::GameTime() > TargetKillAllEnemy::kFirstCheckSeconds + 1.0 && let_go_at < 0.0) {
+      ASSERT_FALSE(arrow->ActiveSelf()) << "nobody to point at while only the waves hold the level";
+    }
     for (Object* z : ZombiesInPlay(engine)) {
       if (Time::GameTime() - last_spawn_at > 2.0) packs.push_back(0);
       ++packs.back();
