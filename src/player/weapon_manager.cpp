@@ -41,6 +41,16 @@ void WeaponManager::OnCreate() {
   if (!m_gun_slot) m_gun_slot.Reset(GetObject()->Find("Sprites/SlotGuns"));
   if (Object* body = GetObject()->Find("Sprites/Тело")) m_body_sprite.Reset(body->GetComponent<SpriteRenderer>());
   if (Object* arm = GetObject()->Find("Sprites/Arm")) m_arm_kick.Reset(arm->GetComponent<ArmKick>());
+  LoadSlotWeapons();
+}
+
+void WeaponManager::LoadSlotWeapons() {
+  for (const TypePlayer player : {TypePlayer::PLAYERONE, TypePlayer::PLAYERTWO}) {
+    for (int n = 0; n < MAX_WEAPONS; ++n) {
+      const std::string name = SavedGame::WeaponNameSlot(player, n).value_or(SavedGame::kDefaultSlots[n].weapon);
+      if (name != Constants::EMPTY_SLOT) WeaponItem::LoadByName(name);
+    }
+  }
 }
 
 void WeaponManager::OnStart() {

@@ -77,6 +77,9 @@ class WeaponManager : public Component {
   static void Describe(Fields<WeaponManager>& f);
 
  private:
+  // Loads the weapons either player's slots hold (or the default ones) while the scene
+  // builds, so their pictures are made ready with the scene's; Load picks them up.
+  static void LoadSlotWeapons();
   void RefillEnergy();
   void ReadFireInput();
   void PutAwayGun();

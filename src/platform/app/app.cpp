@@ -17,6 +17,8 @@
 #include "platform/app/input_timeline.hpp"
 #include "platform/app/state_dump.hpp"
 #include "platform/app/x_error_guard.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/allocator_upkeep.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -155,6 +157,7 @@ bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  AllocatorUpkeep::Configure();
   std::optional<int> early_exit;
   CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
   if (early_exit) return *early_exit;
@@ -252,6 +255,8 @@ int RunApp(int argc, char** argv) {
       return 1;
     }
     x_errors.emplace();
+    // The sound device opens with the window, not in the first frame that plays a sound.
+    engine.Module<AudioSystem>().Backend();
   } else if (cl.window_size) {
     Screen::SetSize(cl.window_size->width, cl.window_size->height);
   }
@@ -269,6 +274,7 @@ int RunApp(int argc, char** argv) {
   InputModule& input = engine.Module<InputModule>();
   RenderModule& render = engine.Module<RenderModule>();
   engine.Module<UiModule>();
+  engine.Module<AllocatorUpkeep>();
   if (std::string error; !cl.record_file.empty() && !input.StartRecording(cl.record_file, error)) {
     std::cerr << "zedrush: record file " << cl.record_file << ": " << error << "\n";
     return kExitBadInput;

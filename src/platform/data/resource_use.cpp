@@ -36,15 +36,13 @@ void ResourceUse::EndResource(const std::string& key) {
 
 void ResourceUse::BeginScene() { m_scene.emplace(); }
 
-std::vector<const Sprite*> ResourceUse::EndScene() {
+std::vector<const Sprite*> ResourceUse::SceneSprites() const {
   if (!m_scene) return {};
-  Reach scene = std::move(*m_scene);
-  m_scene.reset();
   // The sprites of everything reachable from the scene, through the references each
   // resource made while it loaded (cycles included).
-  std::set<const Sprite*> sprites = std::move(scene.sprites);
+  std::set<const Sprite*> sprites = m_scene->sprites;
   std::set<std::string> visited;
-  std::deque<std::string> queue(scene.resources.begin(), scene.resources.end());
+  std::deque<std::string> queue(m_scene->resources.begin(), m_scene->resources.end());
   while (!queue.empty()) {
     const std::string key = std::move(queue.front());
     queue.pop_front();
@@ -55,6 +53,12 @@ std::vector<const Sprite*> ResourceUse::EndScene() {
     queue.insert(queue.end(), it->second.resources.begin(), it->second.resources.end());
   }
   return {sprites.begin(), sprites.end()};
+}
+
+std::vector<const Sprite*> ResourceUse::EndScene() {
+  std::vector<const Sprite*> sprites = SceneSprites();
+  m_scene.reset();
+  return sprites;
 }
 
 }  // namespace zr

@@ -29,8 +29,10 @@ class ResourceUse : public EngineModule {
   void EndResource(const std::string& key);
 
   // From a scene's build to its first frame: every sprite reached, each once. A new
-  // begin starts the set afresh; an end without a begin answers nothing.
+  // begin starts the set afresh; an end without a begin answers nothing. SceneSprites
+  // answers the same so far and keeps the scene open.
   void BeginScene();
+  std::vector<const Sprite*> SceneSprites() const;
   std::vector<const Sprite*> EndScene();
 
  private:

@@ -19,6 +19,10 @@ class RenderBackend {
   // drawn: made ready before its first frame; pictures of the scene before that are
   // not among them may go.
   virtual void PreparePictures(const std::vector<TextureKey>& /*pictures*/) {}
+  // More pictures of the same scene, found after it loaded (nothing goes).
+  virtual void PrepareMorePictures(const std::vector<TextureKey>& /*pictures*/) {}
+  // Waits until the pictures prepared so far are ready to draw (the end of a load).
+  virtual void FinishPreparing() {}
   // The next frame draws every picture at its exact size, waiting for it (screenshots).
   virtual void RequireCompleteFrame() {}
 };

@@ -91,7 +91,13 @@ void RenderModule::OnEffects(float dt) {
 
 void RenderModule::OnSceneUnloaded() { ResourceUse::Get().BeginScene(); }
 
-void RenderModule::OnSceneLoaded() { m_prepare_pictures = true; }
+void RenderModule::OnSceneLoaded() {
+  const std::vector<const Sprite*> sprites = ResourceUse::Get().SceneSprites();
+  m_prepared_at_load = {sprites.begin(), sprites.end()};
+  m_backend->PreparePictures(PicturesToPrepare(sprites));
+  m_backend->FinishPreparing();
+  m_prepare_pictures = true;
+}
 
 std::vector<TextureKey> RenderModule::PicturesToPrepare(const std::vector<const Sprite*>& sprites) const {
   float pixels_per_unit = 0.0f;
@@ -135,7 +141,10 @@ void RenderModule::OnRender() {
   // After the first frame's starts, which load what they show too.
   if (m_prepare_pictures) {
     m_prepare_pictures = false;
-    m_backend->PreparePictures(PicturesToPrepare(ResourceUse::Get().EndScene()));
+    std::vector<const Sprite*> added = ResourceUse::Get().EndScene();
+    std::erase_if(added, [&](const Sprite* s) { return m_prepared_at_load.contains(s); });
+    m_prepared_at_load.clear();
+    if (!added.empty()) m_backend->PrepareMorePictures(PicturesToPrepare(added));
   }
   if (m_draws_every_frame) RenderFrame(true);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/engine_module.hpp"
@@ -52,7 +53,8 @@ class RenderModule : public EngineModule {
   void OnEffects(float dt) override;
   // From a scene's build to its first frame: every picture it can show (its own and
   // those of the templates and assets it refers to) is handed to the backend to make
-  // ready before that frame is drawn.
+  // ready. What the build reached is ready when the load ends; what the first frame's
+  // starts load is asked for after them.
   void OnSceneUnloaded() override;
   void OnSceneLoaded() override;
   // Draws the frame unless drawing every frame is off.
@@ -87,6 +89,8 @@ class RenderModule : public EngineModule {
   std::uint64_t m_next_sequence = 0;
   bool m_draws_every_frame = true;
   bool m_prepare_pictures = false;
+  // The sprites prepared at the load, until the first frame adds the rest.
+  std::unordered_set<const Sprite*> m_prepared_at_load;
   DrawList m_list;
 };
 

@@ -51,6 +51,49 @@ SDL_Surface* MakeGlow() {
   return s;
 }
 
+// Draws once with every kind of state a frame uses (untextured and textured in both
+// texture formats, power-of-two sides or not, blended and added, clipped, filled),
+// so that a driver which compiles its shaders on first use (a software GL compiles
+// tens of milliseconds of them) does so now and not in a scene's first frame; then
+// presents black.
+void WarmUp(SDL_Renderer* renderer) {
+  std::vector<SDL_Texture*> textures;
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) {
+    for (const auto& [w, h] : {std::pair{4, 4}, std::pair{3, 3}, std::pair{4, 3}, std::pair{3, 4}}) {
+      SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (!t) continue;
+      const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h), 0u);
+      SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+      textures.push_back(t);
+    }
+  }
+  textures.push_back(nullptr);
+  const SDL_Color c{255, 255, 255, 0};
+  const SDL_Vertex tri[3] = {{{0, 0}, c, {0, 0}}, {{2, 0}, c, {1, 0}}, {{0, 2}, c, {0, 1}}};
+  const SDL_Rect clip{0, 0, 8, 8};
+  for (const bool clipped : {false, true}) {
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &clip);
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+      SDL_SetRenderDrawBlendMode(renderer, mode);
+      for (SDL_Texture* t : textures) {
+        if (t) SDL_SetTextureBlendMode(t, mode);
+        SDL_RenderGeometry(renderer, t, tri, 3, nullptr, 0);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  for (SDL_Texture* t : textures) {
+    if (t) SDL_DestroyTexture(t);
+  }
+}
+
 int LoaderThreads() {
   const unsigned cores = std::thread::hardware_concurrency();
   return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
@@ -61,6 +104,7 @@ int LoaderThreads() {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, FontCache& fonts, const std::string& picture_cache_folder)
     : m_renderer(renderer), m_fonts(fonts), m_loader(picture_cache_folder, LoaderThreads()) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  WarmUp(m_renderer);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -308,6 +352,12 @@ void SdlRenderBackend::PreparePictures(const std::vector<TextureKey>& keys) {
       ++it;
     }
   }
+  PrepareMorePictures(keys);
+  m_scene_first_frame = m_frame + 1;
+  ++m_prepared_scenes;
+}
+
+void SdlRenderBackend::PrepareMorePictures(const std::vector<TextureKey>& keys) {
   for (const TextureKey& k : keys) {
     if (k.kind != TextureKey::Kind::Sprite || !k.sprite) continue;
     auto& pictures = m_pictures[k.sprite];
@@ -318,8 +368,18 @@ void SdlRenderBackend::PreparePictures(const std::vector<TextureKey>& keys) {
       Ask(k, true, false);
     }
   }
-  m_scene_first_frame = m_frame + 1;
-  ++m_prepared_scenes;
+}
+
+void SdlRenderBackend::FinishPreparing() {
+  // Finished pictures ask for the sizes the disk holds of them: until none is left.
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  while (!m_jobs.empty()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) break;
+    for (const auto& [job, sprite] : m_jobs)
+      m_loader.WaitFor(job, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+    TakeFinished(true);
+  }
 }
 
 void SdlRenderBackend::Submit(const DrawList& list) {

@@ -54,6 +54,8 @@ class SdlRenderBackend : public RenderBackend {
   void Present() override;
   bool SaveScreenshot(const std::string& file) override;
   void PreparePictures(const std::vector<TextureKey>& pictures) override;
+  void PrepareMorePictures(const std::vector<TextureKey>& pictures) override;
+  void FinishPreparing() override;
   void RequireCompleteFrame() override { m_complete_frame = true; }
 
   // Sizes of pictures asked for after the first frame of the scene: what preparing
