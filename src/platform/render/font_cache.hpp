@@ -48,6 +48,9 @@ class FontCache : public EngineModule {
 
  private:
   std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+  // Each file's bytes, read once: every size opens from them (fitting a text opens
+  // several), and the fonts read their glyphs from them as long as they are open.
+  std::unordered_map<std::string, std::string> m_bytes;
   std::map<std::string, bool> m_missing;
   std::unordered_map<std::string, Vector2> m_measured;
   std::unordered_map<std::string, std::string> m_files;
