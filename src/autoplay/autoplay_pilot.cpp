@@ -131,6 +131,7 @@ void AutoplayPilot::OnSceneLoaded() {
   // One look for the level controller per scene, kept as a reference.
   const std::vector<LevelManager*> levels = engine.FindObjectsOfType<LevelManager>();
   m_level_manager.Reset(levels.empty() ? nullptr : levels.front());
+  m_views = {};
   const bool is_level = !levels.empty();
   if (m_first_scene) m_single_level = is_level;
   m_first_scene = false;
@@ -246,10 +247,12 @@ void AutoplayPilot::PlayLevel() {
     if (!stat || !stat->GetObject()->ActiveInHierarchy() || stat->IsDead()) {
       input.ClearGamepad(player);
       driver.firing = false;
+      driver.in_view = 0;
       continue;
     }
     Drive(player, *stat->GetObject(), driver);
   }
+  if (!Constants::IS_BLOCK_CONTROLL) CountFight();
 }
 
 bool AutoplayPilot::AnswerPanels() {
@@ -333,6 +336,8 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   if (now >= driver.next_look) {
     driver.seen = AutoplaySight::Around(self, kLookRadius);
     driver.next_look = now + kLookInterval;
+    const Camera* view = ViewOf(player);
+    driver.in_view = view ? InView(*view, driver.seen) : 0;
   }
   const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self, driver.seen));
 
@@ -348,15 +353,27 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   }
 
   if (plan.goal == AutoplayPlanner::Goal::Coin) {
+    // The clock runs on from one coin to the next: two coins out of reach, chased by
+    // turns, are no progress either.
+    const float distance = Vector2::Distance(self, plan.destination);
     if (Vector2::Distance(plan.destination, driver.coin) >= kOutOfReach) {
       driver.coin = plan.destination;
+      driver.coin_nearest = distance;
+    }
+    if (distance < driver.coin_nearest - kOutOfReach) {
+      driver.coin_nearest = distance;
       driver.coin_since = now;
     } else if (now - driver.coin_since > kCoinTimeout) {
       m_coins_out_of_reach.push_back(driver.coin);
+      driver.coin_since = now;
     }
+  } else {
+    driver.coin_since = now;
   }
 
-  const Vector2 walk = plan.walk ? AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards) : Vector2{};
+  const Vector2 walk =
+      plan.walk ? AutoplaySight::ClearStep(self, AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards))
+                : Vector2{};
   const Vector2 step = driver.stuck.Step(now, self, walk);
   // A coin or a box that stopped the walk this often is left where it is.
   const bool loot = plan.goal == AutoplayPlanner::Goal::Coin || plan.goal == AutoplayPlanner::Goal::Open;
@@ -370,13 +387,16 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     for (const AutoplaySight::Enemy& e : driver.seen.enemies) {
       if (e.feet == *plan.shoot_at && e.aim) at = *e.aim;
     }
-    Aim(player, at);
+    Aim(player, self, at);
+  } else if (m_players == 2) {
+    // The stick let go: the gun turns to the game's own target, or along the walk.
+    input.SetGamepadAxis(player, "rightx", 0.0f);
+    input.SetGamepadAxis(player, "righty", 0.0f);
   }
   Fire(player, plan.shoot_at.has_value(), driver);
   SwitchWhenDry(player, driver);
   input.SetGamepadButton(player, "y", plan.shoot_at && m_super_ready);
   if (plan.shoot_at && m_super_ready) m_super_ready = false;
-  if (plan.goal == AutoplayPlanner::Goal::Fight && plan.shoot_at) CountCrowd(self, driver);
 
   // At a safe or a chest: press "Activate" once.
   const bool at_box = plan.goal == AutoplayPlanner::Goal::Open && Vector2::Distance(self, plan.destination) < 1.5f;
@@ -385,27 +405,51 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   m_activate_down = press;
 }
 
-void AutoplayPilot::CountCrowd(Vector2 self, const Driver& driver) {
-  const Camera* camera = Camera::Main();
-  if (!camera) return;
-  const float half_height = camera->OrthographicSize();
-  const float half_width = half_height * camera->Aspect();
-  int on_screen = 0;
-  for (const AutoplaySight::Enemy& e : driver.seen.enemies) {
-    on_screen += std::fabs(e.feet.x - self.x) <= half_width && std::fabs(e.feet.y - self.y) <= half_height;
+const Camera* AutoplayPilot::ViewOf(int player) {
+  if (m_players == 1) return Camera::Main();
+  // Each player's rig is tagged with its number; looked up once a level.
+  Ref<Camera>& view = m_views[static_cast<std::size_t>(player - 1)];
+  if (!view) {
+    const Object* rig = Engine::Current().FindWithTag(player == 1 ? "Cam_1" : "Cam_2");
+    view.Reset(rig ? rig->GetComponentInChildren<Camera>() : nullptr);
   }
-  const double dt = Time::DeltaTime();
-  m_level.fight_time += dt;
-  if (on_screen >= AutoplayTally::kCrowd) m_level.crowded_time += dt;
+  return view.Get();
 }
 
-void AutoplayPilot::Aim(int player, Vector2 at) {
-  // Two players aim with their sticks and the auto-target; one player aims the mouse.
-  if (m_players == 2 || player != 1) return;
+int AutoplayPilot::InView(const Camera& camera, const AutoplaySight::Scene& seen) {
+  int in_view = 0;
+  for (const AutoplaySight::Enemy& e : seen.enemies) {
+    const Vector3 p = camera.WorldToViewportPoint({e.feet.x, e.feet.y, 0.0f});
+    in_view += p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
+  }
+  return in_view;
+}
+
+void AutoplayPilot::CountFight() {
+  const double dt = Time::DeltaTime();
+  m_level.fight_time += dt;
+  bool crowded = false;
+  for (int player = 1; player <= m_players; ++player) {
+    crowded |= m_drivers[static_cast<std::size_t>(player - 1)].in_view >= AutoplayTally::kCrowd;
+  }
+  if (crowded) m_level.crowded_time += dt;
+}
+
+void AutoplayPilot::Aim(int player, Vector2 self, Vector2 at) {
+  InputModule& input = Engine::Current().Module<InputModule>();
+  if (m_players == 2) {
+    // Two players aim with their right sticks, from the gun at the point the sight chose:
+    // the game's own target, aimed at the body's centre, may be behind a desk's top.
+    const Vector2 aim = (at - (self + AutoplaySight::kMuzzle)).Normalized();
+    input.SetGamepadAxis(player, "rightx", aim.x);
+    input.SetGamepadAxis(player, "righty", -aim.y);  // the controller's y points down
+    return;
+  }
+  // One player aims the mouse.
   Camera* camera = Camera::Main();
   if (!camera) return;
   const Vector3 screen = camera->WorldToScreenPoint({at.x, at.y, 0.0f});
-  Engine::Current().Module<InputModule>().QueueMouseMove({screen.x, static_cast<float>(Screen::Height()) - screen.y});
+  input.QueueMouseMove({screen.x, static_cast<float>(Screen::Height()) - screen.y});
 }
 
 void AutoplayPilot::Fire(int player, bool fire, Driver& driver) {

@@ -16,6 +16,7 @@
 
 namespace zr {
 
+class Camera;
 class LevelManager;
 class Object;
 
@@ -36,9 +37,9 @@ class AutoplayPilot : public EngineModule {
   // How often it looks round (a player's reaction time), and how far.
   static constexpr double kLookInterval = 0.1;
   static constexpr float kLookRadius = 150.0f;
-  // A coin still not taken after this long on the way to it (one lying against a tree
-  // trunk or a bench, out of reach of the body) is left where it lies: coins this near
-  // its spot are no longer looked at.
+  // Chasing coins this long without getting half a unit nearer to one (a coin lying
+  // against a tree trunk or a bench, out of reach of the body), the one chased is left
+  // where it lies: coins this near its spot are no longer looked at.
   static constexpr double kCoinTimeout = 5.0;
   static constexpr float kOutOfReach = 0.5f;
   // A comics page is read this long before the next.
@@ -67,8 +68,11 @@ class AutoplayPilot : public EngineModule {
     bool switch_down = false;
     Vector2 coin;
     double coin_since = 0.0;
+    float coin_nearest = 0.0f;
     double next_look = 0.0;
     AutoplaySight::Scene seen;
+    // Living enemies inside this player's view at the last look.
+    int in_view = 0;
   };
 
   void PlayMenu();
@@ -78,12 +82,18 @@ class AutoplayPilot : public EngineModule {
   bool AnswerPanels();
   void WatchGameOver(bool up);
   void Drive(int player, Object& body, Driver& driver);
-  void Aim(int player, Vector2 at);
+  void Aim(int player, Vector2 self, Vector2 at);
   void Fire(int player, bool fire, Driver& driver);
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
   AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen) const;
-  void CountCrowd(Vector2 self, const Driver& driver);
+  // The view a player sees: the main camera, or in a two-player game the camera of the
+  // player's own half of the screen.
+  const Camera* ViewOf(int player);
+  static int InView(const Camera& camera, const AutoplaySight::Scene& seen);
+  // One frame of the level's play (the players in control, no panel stopping it): its
+  // time, and whether either player's view held a crowd.
+  void CountFight();
   void EndLevel(const std::string& outcome);
   void FinishGame(const std::string& outcome);
   void Listen();
@@ -99,6 +109,7 @@ class AutoplayPilot : public EngineModule {
   bool m_single_level = false;
   std::string m_scene;
   Ref<LevelManager> m_level_manager;
+  std::array<Ref<Camera>, 2> m_views;
   bool m_activate_down = false;
   bool m_super_ready = false;
   std::vector<Vector2> m_coins_out_of_reach;

@@ -58,12 +58,16 @@ AutoplayPlanner::Plan AutoplayPlanner::Choose(const View& view) {
 Vector2 AutoplayPlanner::Steer(Vector2 self, const std::vector<Vector2>& corners, const std::vector<Vector2>& hazards) {
   // The first corner the bot is not already standing on: within its feet's reach counts
   // as standing on it, since a corner that close may lie against the wall it touches.
+  // The walk's start, once left toward the next corner, is no place to turn back to: the
+  // walk is planned afresh only every so often, and a body that walked on past its start
+  // would otherwise turn round and lose its speed.
   Vector2 next = self;
-  for (const Vector2& c : corners) {
-    if (Vector2::Distance(self, c) > 0.4f) {
-      next = c;
-      break;
-    }
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vector2& c = corners[i];
+    if (Vector2::Distance(self, c) <= 0.4f) continue;
+    if (i == 0 && corners.size() > 1 && Vector2::Dot(self - c, corners[1] - c) > 0.0f) continue;
+    next = c;
+    break;
   }
   Vector2 step = (next - self).Normalized();
   // A hazard ahead and near pushes the step sideways, to the side away from its

@@ -1,6 +1,8 @@
 #include "autoplay/autoplay_sight.hpp"
 
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "foundations/get_layer_mask.hpp"
 #include "level/chests_weapon.hpp"
@@ -11,6 +13,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "player/buff_effect.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 namespace {
@@ -60,8 +63,9 @@ bool AutoplaySight::BodyBlocked(Vector2 feet) {
 }
 
 void AutoplaySight::FitBody(std::vector<Vector2>& corners) {
+  // Down as far as a lamp or a post under a wall asks: the body's height and the post's.
   constexpr float kStep = 0.25f;
-  constexpr int kSteps = 8;
+  constexpr int kSteps = 10;
   // The first corner is where the body stands, the last where it goes: both as given.
   for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
     if (!BodyBlocked(corners[i])) continue;
@@ -73,6 +77,23 @@ void AutoplaySight::FitBody(std::vector<Vector2>& corners) {
       }
     }
   }
+}
+
+Vector2 AutoplaySight::ClearStep(Vector2 self, Vector2 step) {
+  if (step.SqrMagnitude() <= 0.0f || !BodyBlocked(self + step * kProbe)) return step;
+  // Turned a little more each way, the first way the body fits; the lower way first,
+  // since what the mesh misses stands above the feet.
+  auto turn = [&](float a) {
+    return Vector2{step.x * std::cos(a) - step.y * std::sin(a), step.x * std::sin(a) + step.y * std::cos(a)};
+  };
+  for (int n = 1; n <= 4; ++n) {
+    Vector2 first = turn(static_cast<float>(n) * kProbeTurn);
+    Vector2 second = turn(-static_cast<float>(n) * kProbeTurn);
+    if (second.y < first.y) std::swap(first, second);
+    if (!BodyBlocked(self + first * kProbe)) return first;
+    if (!BodyBlocked(self + second * kProbe)) return second;
+  }
+  return step;
 }
 
 AutoplaySight::Scene AutoplaySight::Around(Vector2 self, float radius) {
@@ -88,6 +109,8 @@ AutoplaySight::Scene AutoplaySight::Around(Vector2 self, float radius) {
     if (layer & kEnemy) {
       const Object* enemy = EnemyOf(o);
       if (!enemy || !seen.insert(enemy).second) continue;
+      // A body left lying after its death is no enemy.
+      if (const auto* stat = enemy->GetComponent<EnemyStat>(); stat && stat->IsDead()) continue;
       const Vector2 feet = Flat(*enemy);
       scene.enemies.push_back({feet, AimPoint(self, feet)});
     } else if (layer & kHazard) {

@@ -43,6 +43,14 @@ class AutoplaySight {
   // the head in the wall.
   static void FitBody(std::vector<Vector2>& corners);
 
+  // The walk's step, turned aside when the body would run into a wall or a prop a
+  // little ahead (the mesh knows only the feet; a post, a bench's end or a wall above
+  // catches the head or the shoulders): turned by kProbeTurn, then twice that, up to
+  // four times, either way (the lower one first), the first way the body fits; as it is
+  // when none does.
+  static constexpr float kProbe = 0.3f;
+  static constexpr float kProbeTurn = 0.35f;  // radians, about 20 degrees
+  static Vector2 ClearStep(Vector2 self, Vector2 step);
   // Where an object stands on the floor.
   static Vector2 Flat(const Object& o);
   // Everything within `radius` of the player's feet at `self`.

@@ -6,8 +6,8 @@ Vector2 AutoplayStuck::Step(double now, Vector2 self, Vector2 step) {
   if (now < m_back_until) return m_heading * -1.0f;
   if (now < m_side_until) return Vector2{-m_heading.y, m_heading.x} * m_side;
   const bool walking = step.SqrMagnitude() > 0.0f;
-  if (!walking || Vector2::Distance(self, m_last_position) > kStill) {
-    m_last_position = self;
+  if (!walking || Vector2::Distance(self, m_anchor) > kStill) {
+    m_anchor = self;
     m_still_since = now;
     return step;
   }

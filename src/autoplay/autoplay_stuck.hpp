@@ -11,9 +11,11 @@ namespace zr {
 // walks.
 class AutoplayStuck {
  public:
-  // Standing still this long while walking means stuck.
+  // Walking this long without getting further than kStill from where it was means
+  // stuck: a body that only wobbles round one spot (pressed into a corner, sliding to
+  // and fro along a wall) is as stuck as one that stands.
   static constexpr double kStuckTime = 1.0;
-  static constexpr float kStill = 0.05f;
+  static constexpr float kStill = 0.3f;
   static constexpr double kBackTime = 0.4;
   static constexpr double kSideTime = 0.8;
   // Stuck this often on the way to one goal: give that goal up.
@@ -28,7 +30,7 @@ class AutoplayStuck {
   void NewGoal() { m_tries = 0; }
 
  private:
-  Vector2 m_last_position;
+  Vector2 m_anchor;
   double m_still_since = 0.0;
   Vector2 m_heading;
   double m_back_until = -1.0;

@@ -16,8 +16,9 @@ class AutoplayTally {
     int kills = 0;
     int money = 0;  // earned in the level
     int game_overs = 0;
-    // Seconds of fighting (an enemy in sight and range), and of those the ones with
-    // three or more enemies on the player's screen.
+    // Seconds of the level's play (the players in control: after the mission's play
+    // button and any scripted opening, no panel stopping the game, until the win or the
+    // loss), and of those the ones with three or more living enemies in a player's view.
     double fight_time = 0.0;
     double crowded_time = 0.0;
   };

@@ -1,6 +1,7 @@
 #include "enemies/enemy_horde.hpp"
 
 #include "enemies/enemy_spawn_setup.hpp"
+#include "foundations/constants.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/data/simple_pool.hpp"
@@ -13,10 +14,18 @@ float EnemyHorde::ClampCount(float count) {
   return count;
 }
 
+float EnemyHorde::ForPlayers(float count, int players) {
+  const int extra = players > 1 ? players - 1 : 0;
+  return ClampCount(count * (1.0f + kExtraPlayerShare * static_cast<float>(extra)));
+}
+
+int EnemyHorde::PlayersInPlay() { return Constants::IS_TWO_PLAYER ? 2 : 1; }
+
 Routine EnemyHorde::Release(Params params) {
   co_await Wait(kDelay);
   if (params.enemies.empty() || params.spawn_points.empty()) co_return;
-  for (int n = 0; static_cast<float>(n) < params.count; ++n) {
+  const float count = ForPlayers(params.count, PlayersInPlay());
+  for (int n = 0; static_cast<float>(n) < count; ++n) {
     const Object* tmpl = params.enemies[Random::Range(0, static_cast<int>(params.enemies.size()))].Get();
     const Object* point = params.spawn_points[Random::Range(0, static_cast<int>(params.spawn_points.size()))].Get();
     if (tmpl && point) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "enemies/enemy_horde.hpp"
+#include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
@@ -20,6 +21,7 @@ ZR_REGISTER_CLASS(HordeWaves);
 void HordeWaves::Describe(Fields<HordeWaves>& f) {
   f("m_enemys", &HordeWaves::m_enemys);
   f("m_count_per_wave", &HordeWaves::m_count_per_wave);
+  f("m_count_growth", &HordeWaves::m_count_growth, AtLeast(0.0f));
   f("m_timer_spawn", &HordeWaves::m_timer_spawn, AtLeast(0.05f));
   f("m_wave_interval", &HordeWaves::m_wave_interval, AtLeast(1.0f));
   f("m_waves_before_quiet", &HordeWaves::m_waves_before_quiet, AtLeast(1));
@@ -31,6 +33,7 @@ void HordeWaves::Describe(Fields<HordeWaves>& f) {
   f("m_health", &HordeWaves::m_health);
   f("m_is_activate", &HordeWaves::m_is_activate, DumpOnly);
   f("m_waves_released", &HordeWaves::m_waves_released, DumpOnly);
+  f("m_is_spent", &HordeWaves::m_is_spent, DumpOnly);
 }
 
 void HordeWaves::OnCreate() {
@@ -40,13 +43,32 @@ void HordeWaves::OnCreate() {
     Log::Warning("HordeWaves on '" + GetObject()->Path() +
                  "' needs enemy templates and spawn points (children): it never starts");
     m_is_activate = true;
+    m_is_spent = true;
   }
   m_count_per_wave = EnemyHorde::ClampCount(m_count_per_wave);
 }
 
-void HordeWaves::OnEnable() { Messenger::AddListener(GameEvents::NEXT_LEVEL, this, &HordeWaves::OnNextLevel); }
+float HordeWaves::PackCount(int released) const {
+  return EnemyHorde::ClampCount(m_count_per_wave + m_count_growth * static_cast<float>(released));
+}
 
-void HordeWaves::OnDisable() { Messenger::RemoveListener(GameEvents::NEXT_LEVEL, this, &HordeWaves::OnNextLevel); }
+void HordeWaves::OnEnable() {
+  Messenger::AddListener(GameEvents::NEXT_LEVEL, this, &HordeWaves::OnNextLevel);
+  if (HoldsLevel()) m_holding->emplace_back(this);
+}
+
+void HordeWaves::OnDisable() {
+  Messenger::RemoveListener(GameEvents::NEXT_LEVEL, this, &HordeWaves::OnNextLevel);
+  std::erase_if(m_holding.Value(), [this](const Ref<HordeWaves>& zone) { return !zone || zone.Get() == this; });
+}
+
+int HordeWaves::ZonesHoldingLevel() {
+  int holding = 0;
+  for (const Ref<HordeWaves>& zone : m_holding.Value()) {
+    if (const HordeWaves* waves = zone.Get(); waves && !waves->m_is_spent && !waves->m_is_won) ++holding;
+  }
+  return holding;
+}
 
 void HordeWaves::OnNextLevel() {
   m_is_won = true;
@@ -80,20 +102,29 @@ Object* HordeWaves::ChooseSpawnPoint() const {
 
 Routine HordeWaves::Waves() {
   int since_quiet = 0;
+  RoutineHandle last_pack;
   while (!m_is_won && (m_max_waves <= 0 || m_waves_released < m_max_waves)) {
-    // The first pack comes an interval after the players set out, not on top of them.
+    // The first pack comes an interval after the players set out, not on top of them,
+    // and no pack comes while a scripted scene holds the players.
+    while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
     co_await Wait(m_wave_interval);
+    while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
     if (Object* point = ChooseSpawnPoint()) {
-      EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, m_count_per_wave,
+      EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, PackCount(m_waves_released),
                               true,     m_is_ignore_target_level, m_health};
-      StartRoutine(EnemyHorde::Release(std::move(pack)));
+      last_pack = StartRoutine(EnemyHorde::Release(std::move(pack)));
       ++m_waves_released;
+      if (m_max_waves > 0 && m_waves_released >= m_max_waves) break;
       if (++since_quiet >= m_waves_before_quiet) {
         since_quiet = 0;
         co_await Wait(m_quiet_seconds);
       }
     }
   }
+  // The last pack's enemies are in the goal's container once it is out: then the
+  // zone lets the level go.
+  co_await WaitFor(last_pack);
+  m_is_spent = true;
 }
 
 }  // namespace zr

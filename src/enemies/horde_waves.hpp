@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/per_run.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/vector2.hpp"
@@ -14,10 +15,15 @@ namespace zr {
 // `m_count_per_wave` random enemies from its templates every `m_wave_interval`
 // seconds, each pack from one of its spawn points (its children) that lies beyond the
 // view of a living player but not far (`m_min_distance` to `m_max_distance`) and that
-// a walk from that player reaches, so the pack runs into view. After every
-// `m_waves_before_quiet` packs the zone keeps quiet for `m_quiet_seconds`. The packs
-// do not count for the level goal (unless `m_is_ignore_target_level` is false); they
-// stop when the level is won, or after `m_max_waves` packs when that is above 0.
+// a walk from that player reaches, so the pack runs into view; the interval runs
+// only while the players can move (not in a scripted scene). After every
+// `m_waves_before_quiet` packs the zone keeps quiet for `m_quiet_seconds`; every pack
+// is `m_count_growth` bigger than the one before, so a fight builds up. The packs stop
+// when the level is won, or after `m_max_waves` packs when that is above 0. They do
+// not count for the level goal unless `m_is_ignore_target_level` is false: then a
+// zone with a count of packs also holds the level until its last pack is out, so the
+// kill-all goal is met only once every pack has come and been beaten (a zone that
+// holds the level must lie where the players set out).
 class HordeWaves : public Component {
   ZR_CLASS(HordeWaves)
  public:
@@ -28,6 +34,11 @@ class HordeWaves : public Component {
 
   bool IsActivate() const { return m_is_activate; }
   int WavesReleased() const { return m_waves_released; }
+  bool HoldsLevel() const { return !m_is_ignore_target_level && m_max_waves > 0; }
+  // The zones in play that hold the level and still have packs to send.
+  static int ZonesHoldingLevel();
+  // The size of the pack after `released` packs, before the players' share.
+  float PackCount(int released) const;
 
   static void Describe(Fields<HordeWaves>& f);
 
@@ -40,6 +51,7 @@ class HordeWaves : public Component {
   std::vector<Ref<Object>> m_enemys;
   std::vector<Ref<Object>> m_spawn_points;
   float m_count_per_wave = 4.0f;
+  float m_count_growth = 0.0f;
   float m_timer_spawn = 0.4f;
   float m_wave_interval = 10.0f;
   int m_waves_before_quiet = 4;
@@ -52,6 +64,9 @@ class HordeWaves : public Component {
   bool m_is_activate = false;
   bool m_is_won = false;
   int m_waves_released = 0;
+  bool m_is_spent = false;
+
+  static inline PerRun<std::vector<Ref<HordeWaves>>, struct HoldingZonesTag> m_holding;
 };
 
 }  // namespace zr

@@ -113,5 +113,15 @@ TEST(AutoplayPlanner, SteersRoundAMineOnTheDirectPath) {
   EXPECT_EQ(AutoplayPlanner::Steer({0, 0}, {{0, 0}, {0, 5}, {5, 5}}, {}), Vector2(0, 1));
 }
 
+TEST(AutoplayPlanner, NeverTurnsBackToTheStartOfAWalkItLeft) {
+  const std::vector<Vector2> walk = {{0, 0}, {10, 0}};
+  // Walked on past the start since the walk was planned: on toward the next corner.
+  const Vector2 on = AutoplayPlanner::Steer({0.6f, 0.1f}, walk, {});
+  EXPECT_GT(on.x, 0.99f);
+  EXPECT_LT(on.y, 0.0f);
+  // Pushed back behind the start (by a zombie, a blast): back to the start first.
+  EXPECT_EQ(AutoplayPlanner::Steer({-1, 1}, walk, {}), Vector2(1, -1).Normalized());
+}
+
 }  // namespace
 }  // namespace zr

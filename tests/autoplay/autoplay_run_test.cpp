@@ -89,6 +89,16 @@ TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
     EXPECT_EQ(Events(dump, "NextLevel"), 1);
     EXPECT_EQ(Saved().value("progress_level", 0), level + 1);
     EXPECT_EQ(Figure("level_" + std::to_string(level), "kills"), EventSum(dump, "KILL"));
+    // The fight is the play after the level's scripted opening, which holds the controls
+    // for a good while: it is shorter than the level's game time, and not nothing.
+    std::smatch fight;
+    const std::string line = LastLine("level_" + std::to_string(level));
+    ASSERT_TRUE(
+        std::regex_search(line, fight, std::regex("game time ([0-9.]+) s, .*crowded fight ([0-9]+) % of ([0-9.]+) s")))
+        << line;
+    EXPECT_GT(std::stod(fight[3]), 30.0);
+    EXPECT_LT(std::stod(fight[3]), std::stod(fight[1]) - 5.0);
+    EXPECT_LE(std::stoi(fight[2]), 100);
   }
 }
 
@@ -96,23 +106,30 @@ TEST_F(AutoplayRun, WinsWhereItOnceStalled) {
   struct Case {
     const char* level;
     const char* seed;
+    const char* players;
     // With the second gun of the saved slots in hand, as a player who switched guns in
     // an earlier level left it.
     bool saved_gun;
     const char* why;
   };
   const Case cases[] = {
-      {"4", "431", true, "a gunner at the reception desk hides its chest behind the desk's top, not its hips"},
-      {"9", "927", true, "the same save in a later level"},
-      {"10", "1019", true, "the same save in the last level"},
-      {"10", "1019", false, "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
-      {"1", "22", false, "a path whose first corner lies a hair past the body, against the wall above it"},
+      {"4", "431", "1", true, "a gunner at the reception desk hides its chest behind the desk's top, not its hips"},
+      {"9", "927", "1", true, "the same save in a later level"},
+      {"10", "1019", "1", true, "the same save in the last level"},
+      {"10", "1019", "1", false, "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
+      {"1", "22", "1", false, "a path whose first corner lies a hair past the body, against the wall above it"},
+      {"1", "2", "1", false, "a lamp a body's height below a wall: the feet fit between, the body wedges"},
+      {"1", "15", "1", false, "the end of a barrier catches the head on a walk past it, and the body wobbles there"},
+      {"10", "3", "1", false, "the head against a rock wall the feet pass under"},
+      {"4", "103", "1", false, "two coins out of reach, chased by turns"},
+      {"1", "9", "2", false, "two players aim with the stick: the game's own target lay behind a wall's corner"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("level ") + c.level + ": " + c.why);
+    SCOPED_TRACE(std::string("level ") + c.level + ", seed " + c.seed + ": " + c.why);
     const std::string level = std::string("level_") + c.level;
     std::filesystem::remove_all(dir / "data");  // each case from its own fresh save
-    std::vector<std::string> args = {"--scene", level, "--pref", std::string("progress_level=") + c.level};
+    std::vector<std::string> args = {
+        "--scene", level, "--pref", std::string("progress_level=") + c.level, "--autoplay-players", c.players};
     if (c.saved_gun) {
       args.insert(args.end(), {"--pref", "pl_1weapon_curr=1", "--pref", "pl_1weapon_name_slot0=MIP400", "--pref",
                                "pl_1weapon_name_slot1=SPARK", "--pref", "pl_1weapon_name_slot2=Shotgun"});

@@ -60,6 +60,18 @@ TEST(AutoplayStuck, StandingOnPurposeOrWalkingFreelyIsNotStuck) {
   EXPECT_FALSE(stuck.GiveUp());
 }
 
+TEST(AutoplayStuck, AWalkThatOnlyWobblesRoundOneSpotIsStuck) {
+  // Pressed into a corner, the body slides a little to and fro, never away.
+  AutoplayStuck stuck;
+  double now = 0.0;
+  bool backed = false;
+  for (int i = 0; i < 60 * 3 && !backed; ++i, now += kFrame) {
+    const Vector2 self{0.0f, 0.1f * static_cast<float>(i % 7) / 7.0f};
+    backed = stuck.Step(now, self, {1, 0}) == Vector2(-1, 0);
+  }
+  EXPECT_TRUE(backed);
+}
+
 TEST(AutoplayStuck, GivesUpAGoalAfterSoManyTriesAndStartsAfreshForTheNext) {
   AutoplayStuck stuck;
   double now = 0.0;

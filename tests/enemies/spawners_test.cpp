@@ -9,7 +9,9 @@
 #include "enemies/enemy_creator.hpp"
 #include "enemies/horde_waves.hpp"
 #include "enemies/trap_horde_zombies.hpp"
+#include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
+#include "level/goals/target_kill_all_enemy.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/time.hpp"
@@ -104,6 +106,28 @@ TEST_F(Spawners, HordeCountsAreClampedAndAFractionCountsUp) {
   }
 }
 
+TEST_F(Spawners, ASecondPlayerMakesEveryHordeBigger) {
+  struct Case {
+    bool two_players;
+    float count;
+    std::size_t released;
+  };
+  // 4 x 1.75 = 7; 2.5 x 1.75 = 4.375 counts up to five.
+  for (const Case c : {Case{false, 4, 4}, Case{true, 4, 7}, Case{true, 2.5f, 5}, Case{true, 80, 100}}) {
+    Reload();
+    SetUp();
+    Constants::IS_TWO_PLAYER = c.two_players;
+    Zone("TrapHordeZombies",
+         {{"m_enemys", {{{"template", "Prefabs/Enemies/Runner"}}}},
+          {"m_count_zombie_spawn", c.count},
+          {"m_timer_spawn", 0.05}},
+         {{0, 3}});
+    WalkIn();
+    Run(7.0);
+    EXPECT_EQ(Spawned().size(), c.released) << c.two_players << " " << c.count;
+  }
+}
+
 TEST_F(Spawners, ImmediateSpawnsGoRoundThePointsInOrderAndAttack) {
   Zone("CreateZombiesImmediately",
        {{"m_enemys", nlohmann::json::array({{{"template", "Prefabs/Enemies/Walker"}},
@@ -184,6 +208,57 @@ TEST_F(Spawners, WavesComeFromBeyondTheViewInPacksWithAQuietStretchAndEndAfterTh
   EXPECT_EQ(count_at(5.0), 6u);   // 21.5 s: the third and last pack
   EXPECT_EQ(count_at(20.0), 6u);  // its count is spent
   for (Object* z : seen) EXPECT_NE(z->Parent(), Container()) << "packs do not hold up the level's win";
+}
+
+TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
+  Object* goal = Container()->Parent();
+  goal->AddComponent<TargetKillAllEnemy>();
+  test::BusLog bus;
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}},
+        {"m_count_per_wave", 1},
+        {"m_count_growth", 1},
+        {"m_timer_spawn", 0.1},
+        {"m_wave_interval", 9},
+        {"m_waves_before_quiet", 5},
+        {"m_max_waves", 3},
+        {"m_min_distance", 11},
+        {"m_max_distance", 14},
+        {"m_is_ignore_target_level", false}},
+       {{-13, 0}});
+  WalkIn();
+  // Every enemy in play is beaten at once: only the waves to come keep the level open.
+  std::vector<std::size_t> packs;
+  double last_spawn_at = -10.0, let_go_at = -1.0;
+  for (int frame = 0; frame < static_cast<int>(45.0 / Time::kFixedDeltaTime) && bus.Count("NextLevel") == 0; ++frame) {
+    engine.Tick(Time::kFixedDeltaTime);
+    if (let_go_at < 0.0 && HordeWaves::ZonesHoldingLevel() == 0) let_go_at = Time::GameTime();
+    for (Object* z : Spawned()) {
+      if (Time::GameTime() - last_spawn_at > 2.0) packs.push_back(0);
+      ++packs.back();
+      last_spawn_at = Time::GameTime();
+      engine.Destroy(z);
+    }
+  }
+  EXPECT_EQ(bus.Count("NextLevel"), 1);
+  EXPECT_EQ(packs, (std::vector<std::size_t>{1, 2, 3})) << "each pack one bigger";
+  EXPECT_GT(last_spawn_at, TargetKillAllEnemy::kFirstCheckSeconds) << "the first checks met an empty container";
+  EXPECT_GE(let_go_at, last_spawn_at) << "the zone holds the level until its last pack is out";
+}
+
+TEST_F(Spawners, NoPackComesWhileAScriptedSceneHoldsThePlayers) {
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}}, {"m_wave_interval", 3}, {"m_min_distance", 5}},
+       {{-13, 0}});
+  Constants::IS_BLOCK_CONTROLL = true;
+  WalkIn();
+  Run(10.0);
+  EXPECT_TRUE(ZombiesInPlay(engine).empty());
+  Constants::IS_BLOCK_CONTROLL = false;
+  Run(3.5);
+  EXPECT_TRUE(ZombiesInPlay(engine).empty()) << "the interval starts when the scene ends";
+  Run(1.0);
+  EXPECT_FALSE(ZombiesInPlay(engine).empty());
 }
 
 TEST_F(Spawners, WavesStopWhenTheLevelIsWon) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/horde_waves.hpp"
 #include "foundations/game_events.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/math_utils.hpp"
@@ -27,7 +28,7 @@ Routine TargetKillAllEnemy::CheckEnemies() {
   m_player_one_stat.Reset(PlayerStat::GetPlayerStat_ONE());
   for (;;) {
     const Object* enemies = m_enemy_transform.Get();
-    m_count_enemy = enemies ? enemies->ChildCount() : 0;
+    m_count_enemy = (enemies ? enemies->ChildCount() : 0) + HordeWaves::ZonesHoldingLevel();
     if (m_count_enemy <= 0) {
       if (Object* arrow = m_arrow.Get()) arrow->SetActive(false);
       m_shoow_arrow = false;

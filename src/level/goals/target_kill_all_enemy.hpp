@@ -10,7 +10,8 @@ class Object;
 class PlayerStat;
 
 // The kill-all goal: from 20 s after the start it counts what is left under the
-// level's "Enemy" container every few seconds; with none left the level is won
+// level's "Enemy" container every few seconds, and the horde waves still to come that
+// hold the level; with none left the level is won
 // ("NextLevel"). Once five or fewer remain, an arrow around player one points at the
 // next of them and stays until the end.
 class TargetKillAllEnemy : public Component {

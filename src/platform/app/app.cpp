@@ -18,6 +18,7 @@
 #include "platform/app/state_dump.hpp"
 #include "platform/app/x_error_guard.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/allocator_upkeep.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -156,6 +157,7 @@ bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  AllocatorUpkeep::Configure();
   std::optional<int> early_exit;
   CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
   if (early_exit) return *early_exit;
@@ -272,6 +274,7 @@ int RunApp(int argc, char** argv) {
   InputModule& input = engine.Module<InputModule>();
   RenderModule& render = engine.Module<RenderModule>();
   engine.Module<UiModule>();
+  engine.Module<AllocatorUpkeep>();
   if (std::string error; !cl.record_file.empty() && !input.StartRecording(cl.record_file, error)) {
     std::cerr << "zedrush: record file " << cl.record_file << ": " << error << "\n";
     return kExitBadInput;

@@ -35,33 +35,52 @@ std::unique_ptr<AudioClip> AudioClip::ReadFile(const std::string& file, std::str
     Log::Error("Sound " + file + " cannot be read: " + sf_strerror(nullptr));
     return nullptr;
   }
+  sf_close(sf);
   if (info.channels < 1 || info.samplerate < 1 || info.frames < 0) {
     Log::Error("Sound " + file + " has no usable format");
-    sf_close(sf);
     return nullptr;
   }
-  std::vector<float> raw(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-  const sf_count_t got = sf_readf_float(sf, raw.data(), info.frames);
-  sf_close(sf);
-  raw.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
-
   auto clip = std::make_unique<AudioClip>();
+  clip->m_file = file;
   clip->m_resource_path = std::move(resource_path);
   clip->m_sample_rate = info.samplerate;
   clip->m_channels = info.channels <= 2 ? info.channels : 1;
-  if (info.channels <= 2) {
-    clip->m_samples.reserve(raw.size());
-    for (float v : raw) clip->m_samples.push_back(ToSample(v));
-  } else {
-    const std::size_t channels = static_cast<std::size_t>(info.channels);
-    clip->m_samples.reserve(raw.size() / channels);
-    for (std::size_t i = 0; i + channels <= raw.size(); i += channels) {
+  clip->m_frames = static_cast<std::size_t>(info.frames);
+  return clip;
+}
+
+std::vector<std::int16_t> AudioClip::Samples() const {
+  std::vector<std::int16_t> samples;
+  SF_INFO info{};
+  SNDFILE* sf = sf_open(m_file.c_str(), SFM_READ, &info);
+  if (!sf) {
+    Log::Error("Sound " + m_file + " cannot be read: " + sf_strerror(nullptr));
+    return samples;
+  }
+  if ((info.channels <= 2 ? info.channels : 1) != m_channels || info.samplerate != m_sample_rate) {
+    Log::Error("Sound " + m_file + " changed its format since it was loaded");
+    sf_close(sf);
+    return samples;
+  }
+  // In pieces, so decoding needs little more than the samples themselves.
+  constexpr sf_count_t kPiece = 4096;
+  const auto channels = static_cast<std::size_t>(std::max(info.channels, 1));
+  samples.reserve(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) * (channels <= 2 ? channels : 1));
+  std::vector<float> piece(static_cast<std::size_t>(kPiece) * channels);
+  for (sf_count_t got; (got = sf_readf_float(sf, piece.data(), kPiece)) > 0;) {
+    const auto values = static_cast<std::size_t>(got) * channels;
+    if (channels <= 2) {
+      for (std::size_t i = 0; i < values; ++i) samples.push_back(ToSample(piece[i]));
+      continue;
+    }
+    for (std::size_t i = 0; i < values; i += channels) {
       float sum = 0.0f;
-      for (std::size_t c = 0; c < channels; ++c) sum += raw[i + c];
-      clip->m_samples.push_back(ToSample(sum / static_cast<float>(channels)));
+      for (std::size_t c = 0; c < channels; ++c) sum += piece[i + c];
+      samples.push_back(ToSample(sum / static_cast<float>(channels)));
     }
   }
-  return clip;
+  sf_close(sf);
+  return samples;
 }
 
 AudioClip* AudioClip::Load(std::string_view path) {

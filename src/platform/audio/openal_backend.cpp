@@ -125,19 +125,49 @@ void OpenAlBackend::Use() const {
 
 ALuint OpenAlBackend::BufferFor(const AudioClip& clip) {
   if (auto it = m_buffers.find(&clip); it != m_buffers.end()) return it->second;
+  if (clip.Length() > kLongestKeptSeconds) ReleaseQuietLongBuffers();
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
   const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-  alBufferData(buffer, format, clip.Samples().data(),
-               static_cast<ALsizei>(clip.Samples().size() * sizeof(std::int16_t)), clip.SampleRate());
-  if (alGetError() != AL_NO_ERROR) {
-    Log::Error("Audio: OpenAL refused the samples of '" + clip.ResourcePath() + "'");
+  // OpenAL keeps its own copy: the decoded samples go when this returns.
+  const std::vector<std::int16_t> samples = clip.Samples();
+  if (!samples.empty()) {
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
+                 clip.SampleRate());
+  }
+  if (samples.empty() || alGetError() != AL_NO_ERROR) {
+    if (!samples.empty()) Log::Error("Audio: OpenAL refused the samples of '" + clip.ResourcePath() + "'");
     alDeleteBuffers(1, &buffer);
     buffer = 0;
   }
   m_buffers.emplace(&clip, buffer);
   return buffer;
+}
+
+void OpenAlBackend::ReleaseQuietLongBuffers() {
+  for (auto it = m_buffers.begin(); it != m_buffers.end();) {
+    const ALuint buffer = it->second;
+    if (it->first->Length() <= kLongestKeptSeconds || !buffer) {
+      ++it;
+      continue;
+    }
+    const auto holds = [&](const Source& s) {
+      ALint attached = 0;
+      alGetSourcei(s.id, AL_BUFFER, &attached);
+      return static_cast<ALuint>(attached) == buffer;
+    };
+    if (std::any_of(m_sources.begin(), m_sources.end(), [&](const Source& s) { return holds(s) && Sounding(s); })) {
+      ++it;
+      continue;
+    }
+    // A stopped source still holds its buffer, and OpenAL deletes no buffer in use.
+    for (const Source& s : m_sources) {
+      if (holds(s)) alSourcei(s.id, AL_BUFFER, 0);
+    }
+    alDeleteBuffers(1, &buffer);
+    it = m_buffers.erase(it);
+  }
 }
 
 void OpenAlBackend::Apply(ALuint source, const VoiceSettings& settings) {
@@ -147,7 +177,7 @@ void OpenAlBackend::Apply(ALuint source, const VoiceSettings& settings) {
 }
 
 AudioBackend::Voice OpenAlBackend::Start(const AudioClip& clip, const VoiceSettings& settings) {
-  if (clip.Samples().empty()) return 0;
+  if (clip.Frames() == 0) return 0;
   Use();
   const ALuint buffer = BufferFor(clip);
   if (!buffer) return 0;

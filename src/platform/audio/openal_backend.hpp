@@ -13,7 +13,9 @@ namespace zr {
 
 // Sound through OpenAL Soft: one OpenAL source per voice, taken from a pool made when
 // the device opens, and one buffer per clip, made on its first play. Every voice is
-// flat (relative to the listener, at its position).
+// flat (relative to the listener, at its position). Buffers of short clips (sounds)
+// stay for the run; those of long ones (music) go when another long clip starts and
+// nothing plays them, so only the tracks sounding and the one fading out are kept.
 class OpenAlBackend : public AudioBackend {
  public:
   ~OpenAlBackend() override;
@@ -26,7 +28,11 @@ class OpenAlBackend : public AudioBackend {
   // Loopback devices only: mixes the next `frames` frames.
   std::vector<float> Render(int frames);
 
+  static constexpr double kLongestKeptSeconds = 8.0;
+
   const char* Name() const override { return "openal"; }
+  // Buffers made and not yet released.
+  std::size_t BufferCount() const { return m_buffers.size(); }
   int VoiceLimit() const override { return static_cast<int>(m_sources.size()); }
   Voice Start(const AudioClip& clip, const VoiceSettings& settings) override;
   void Change(Voice voice, const VoiceSettings& settings) override;
@@ -42,6 +48,7 @@ class OpenAlBackend : public AudioBackend {
   OpenAlBackend(ALCdevice* device, bool loopback);
   bool MakeContext(const ALCint* attributes, int max_voices);
   ALuint BufferFor(const AudioClip& clip);
+  void ReleaseQuietLongBuffers();
   // The source carrying `voice`, or none when the voice is over.
   const Source* Find(Voice voice) const;
   bool Sounding(const Source& source) const;

@@ -93,6 +93,8 @@ void InputModule::QueueClick(const std::string& path) { m_pending_clicks.push_ba
 void InputModule::SetGamepadAxis(int player, const std::string& axis, float value) {
   if (player < 1 || player > 2) return;
   m_pending_gamepad_axes[static_cast<std::size_t>(player - 1)][axis] = value;
+  // A stick moved past a touch: the player plays with a controller now.
+  if (std::fabs(value) > 0.3f) m_player_uses_pad[static_cast<std::size_t>(player - 1)] = true;
 }
 
 void InputModule::SetGamepadButton(int player, const std::string& button, bool down) {
@@ -180,10 +182,7 @@ void InputModule::QueuePadAxis(int id, const std::string& axis, float value) {
   value = std::clamp(value, -1.0f, 1.0f);
   Pad& pad = m_pads[id];
   pad.axes[axis] = value;
-  if (const int player = PadPlayer(id)) {
-    if (std::fabs(value) > 0.3f) m_player_uses_pad[static_cast<std::size_t>(player - 1)] = true;
-    SetGamepadAxis(player, axis, value);
-  }
+  if (const int player = PadPlayer(id)) SetGamepadAxis(player, axis, value);
   if (axis == "lefttrigger" || axis == "righttrigger") QueuePadButton(id, axis, value > 0.5f);
 }
 

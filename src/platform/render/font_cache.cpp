@@ -25,8 +25,8 @@ FontCache::~FontCache() {
 }
 
 void FontCache::OnShutdown() {
-  for (auto& [key, font] : m_fonts) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, open] : m_fonts) {
+    if (open.font) TTF_CloseFont(open.font);
   }
   m_fonts.clear();
   m_bytes.clear();
@@ -56,8 +56,12 @@ const std::string& FontCache::FileFor(const std::string& name) {
 TTF_Font* FontCache::Get(const std::string& file, int pixels) {
   if (!m_ready) return nullptr;
   pixels = std::clamp(pixels, 1, 1000);
-  const auto key = std::make_pair(file, pixels);
-  if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
+  auto key = std::make_pair(file, pixels);
+  if (auto it = m_fonts.find(key); it != m_fonts.end()) {
+    it->second.last_used = ++m_uses;
+    return it->second.font;
+  }
+  MakeRoom();
   auto bytes = m_bytes.find(file);
   if (bytes == m_bytes.end()) {
     std::string data;
@@ -74,8 +78,24 @@ TTF_Font* FontCache::Get(const std::string& file, int pixels) {
     m_missing[file] = true;
     Log::Warning("Font " + file + " cannot be opened: " + TTF_GetError());
   }
-  m_fonts[key] = font;
+  m_fonts.emplace(std::move(key), OpenFont{font, ++m_uses});
   return font;
+}
+
+std::size_t FontCache::OpenFontCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(m_fonts.begin(), m_fonts.end(), [](const auto& entry) { return entry.second.font; }));
+}
+
+void FontCache::MakeRoom() {
+  if (OpenFontCount() < kMostOpenFonts) return;
+  auto oldest = m_fonts.end();
+  for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it) {
+    if (it->second.font && (oldest == m_fonts.end() || it->second.last_used < oldest->second.last_used)) oldest = it;
+  }
+  if (oldest == m_fonts.end()) return;
+  TTF_CloseFont(oldest->second.font);
+  m_fonts.erase(oldest);
 }
 
 Vector2 FontCache::Measure(const std::string& file, int pixels, const std::string& utf8_line) {

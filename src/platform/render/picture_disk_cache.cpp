@@ -91,6 +91,9 @@ std::optional<Raster> PictureDiskCache::Load(std::uint64_t content, int width, i
     return std::nullopt;
   if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;
   if (Fnv1a(r.rgba.data(), r.rgba.size()) != pixels_hash) return std::nullopt;
+  // Used now: trimming keeps it over those not used for longer.
+  std::error_code ec;
+  fs::last_write_time(FileOf(content, width, height), fs::file_time_type::clock::now(), ec);
   return r;
 }
 
@@ -124,6 +127,67 @@ bool PictureDiskCache::Store(std::uint64_t content, const Raster& raster) const 
   fs::rename(temp, file, ec);
   if (ec) fs::remove(temp, ec);
   return !ec;
+}
+
+PictureDiskCache::TrimResult PictureDiskCache::Trim(std::uint64_t limit_bytes, fs::file_time_type in_use_since) const {
+  TrimResult result;
+  if (m_folder.empty()) return result;
+  static const std::regex content_name(R"(^[0-9a-f]{16}$)");
+  static const std::regex raster_name(R"(^[0-9]{1,5}x[0-9]{1,5}\.rgba$)");
+  static const std::regex write_name(R"(^[0-9]{1,5}x[0-9]{1,5}\.rgba\.tmp[0-9]+_[0-9]+$)");
+  struct File {
+    fs::path path;
+    std::uint64_t bytes = 0;
+    fs::file_time_type used;
+  };
+  std::vector<File> files;
+  std::vector<fs::path> folders;
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  const auto remove = [&](const fs::path& path) {
+    std::error_code gone;
+    if (fs::remove(path, gone)) ++result.removed;
+  };
+  for (const auto& folder : fs::directory_iterator(m_folder, ec)) {
+    std::error_code folder_ec;
+    if (!std::regex_match(folder.path().filename().string(), content_name) || !folder.is_directory(folder_ec) ||
+        folder.is_symlink(folder_ec)) {
+      continue;
+    }
+    folders.push_back(folder.path());
+    for (const auto& entry : fs::directory_iterator(folder.path(), folder_ec)) {
+      std::error_code file_ec;
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file(file_ec) || entry.is_symlink(file_ec)) continue;
+      const auto used = entry.last_write_time(file_ec);
+      if (file_ec) continue;
+      if (std::regex_match(name, write_name)) {
+        if (now - used > kStaleWrite) remove(entry.path());
+        continue;
+      }
+      if (!std::regex_match(name, raster_name)) continue;
+      const std::uint64_t bytes = entry.file_size(file_ec);
+      if (!file_ec) files.push_back({entry.path(), bytes, used});
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.used < b.used; });
+  std::uint64_t total = 0;
+  for (const File& f : files) total += f.bytes;
+  for (const File& f : files) {
+    if (total <= limit_bytes || f.used >= in_use_since) break;
+    std::error_code gone;
+    if (fs::remove(f.path, gone)) {
+      ++result.removed;
+      total -= f.bytes;
+    }
+  }
+  // Folders left empty go (one still in use by another process is not empty).
+  for (const fs::path& folder : folders) {
+    std::error_code gone;
+    if (fs::is_empty(folder, gone)) fs::remove(folder, gone);
+  }
+  result.kept_bytes = total;
+  return result;
 }
 
 std::vector<std::pair<int, int>> PictureDiskCache::Sizes(std::uint64_t content) const {

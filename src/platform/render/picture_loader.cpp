@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/core/log.hpp"
+
 namespace zr {
 namespace {
 
@@ -60,7 +62,8 @@ Raster ToRaster(SDL_Surface* surface) {
 
 }  // namespace
 
-PictureLoader::PictureLoader(std::string cache_folder, int threads) : m_disk(std::move(cache_folder)) {
+PictureLoader::PictureLoader(std::string cache_folder, int threads)
+    : m_disk(std::move(cache_folder)), m_started(std::filesystem::file_time_type::clock::now()) {
   for (int i = 0; i < std::max(1, threads); ++i) m_threads.emplace_back([this] { Work(); });
 }
 
@@ -72,6 +75,12 @@ PictureLoader::~PictureLoader() {
   }
   m_wake.notify_all();
   for (std::thread& t : m_threads) t.join();
+  // Once nothing reads or writes the cache here; what this run used stays.
+  const PictureDiskCache::TrimResult trim = m_disk.Trim(PictureDiskCache::kLimitBytes, m_started);
+  if (trim.removed > 0) {
+    Log::Info("Picture cache: " + std::to_string(trim.removed) + " files removed, " +
+              std::to_string(trim.kept_bytes >> 20) + " MB kept in " + m_disk.Folder());
+  }
 }
 
 std::uint64_t PictureLoader::Request(Job job) {

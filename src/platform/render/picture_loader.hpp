@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,7 +17,8 @@ namespace zr {
 
 // Rasterises pictures (SVG at a size, PNG at its own) on threads of its own, through
 // the disk cache: the main thread asks, goes on drawing, and takes the finished
-// rasters when it makes the textures.
+// rasters when it makes the textures. When it closes it trims the disk cache to its
+// limit, keeping what this run used.
 class PictureLoader {
  public:
   struct Job {
@@ -55,6 +57,7 @@ class PictureLoader {
   void Work();
 
   PictureDiskCache m_disk;
+  std::filesystem::file_time_type m_started;
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::condition_variable m_done;

@@ -124,6 +124,37 @@ TEST_F(OpenAlTest, VolumeChangesReachThePlayingMainVoice) {
   EXPECT_EQ(engine.Module<AudioSystem>().PlayLog().size(), 1u);
 }
 
+// Music tracks do not pile up in OpenAL's memory over a game: a track nothing plays
+// gives its buffer up when the next one starts, one fading out keeps it, and a track
+// played again is decoded anew and sounds as before. Sounds keep theirs.
+TEST_F(OpenAlTest, ATrackNothingPlaysGivesItsBufferUpWhenTheNextStarts) {
+  const std::string root = test::GeneratedSoundRoot();
+  const double seconds = OpenAlBackend::kLongestKeptSeconds + 1.0;
+  test::WriteTone(root + "/GameSounds/Music/TrackA.wav", 300, seconds);
+  test::WriteTone(root + "/GameSounds/Music/TrackB.wav", 600, seconds);
+  test::WriteTone(root + "/GameSounds/Music/TrackC.wav", 900, seconds);
+  AudioSource* a = MakeSource("Music: A", "GameSounds/Music/TrackA", "Music");
+  AudioSource* b = MakeSource("Music: B", "GameSounds/Music/TrackB", "Music");
+  AudioSource* c = MakeSource("Music: C", "GameSounds/Music/TrackC", "Music");
+  beep->Play();
+  a->Play();
+  loopback->Render(static_cast<int>(At(0.05)));
+  EXPECT_EQ(loopback->BufferCount(), 2u);
+  b->Play();  // A fades out under B
+  loopback->Render(static_cast<int>(At(0.05)));
+  EXPECT_EQ(loopback->BufferCount(), 3u);
+  a->Stop();
+  c->Play();  // A went quiet: its buffer goes, B's stays
+  EXPECT_EQ(loopback->BufferCount(), 3u);
+  b->Stop();
+  c->Stop();
+  a->Play();
+  EXPECT_EQ(loopback->BufferCount(), 2u);  // the beep's and A's
+  const std::vector<float> out = loopback->Render(static_cast<int>(At(0.2)));
+  EXPECT_GT(test::ToneAmplitude(out, At(0.02), At(0.2), 300, kRate), 0.3);
+  EXPECT_LT(test::ToneAmplitude(out, At(0.02), At(0.2), 900, kRate), 0.05);
+}
+
 // A real output device, the one a windowed run opens: OpenAL Soft writes what it
 // mixes to the wave file as it goes, and the file is complete once the device closes.
 TEST(OpenAlDeviceTest, TheDeviceOutputCarriesTheOneShotAtItsPitch) {

@@ -99,7 +99,9 @@ TEST_F(InputModuleTest, SmoothedAxisRisesOverTimeAndSnapsThroughZeroOnReversal) 
 
 TEST_F(InputModuleTest, ControllerSticksDriveTheirPlayersAxesPastTheDeadZone) {
   input->SetGamepadAxis(2, "leftx", 0.1f);
+  EXPECT_FALSE(Input::PlayerUsesPad(2)) << "a stick resting within its dead zone";
   input->SetGamepadAxis(2, "lefty", 0.6f);  // SDL's y points down
+  EXPECT_TRUE(Input::PlayerUsesPad(2)) << "a stick moved: the player aims with the controller";
   Frame();
   EXPECT_EQ(Input::GetAxisRaw("HorizontalTwo"), 0.0f);
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("VerticalTwo"), -0.6f);

@@ -120,6 +120,66 @@ TEST(PictureDiskCacheTest, ACorruptCacheFileIsIgnoredAndReplaced) {
   }
 }
 
+// Trimming removes the least recently used rasters first (a load counts as a use) down
+// to the limit, never one this run has used, and leaves what is not the cache's own
+// alone: a corrupt raster is a raster like any other, a stray file is not counted.
+TEST(PictureDiskCacheTest, TrimmingRemovesTheLeastRecentlyUsedAndLeavesForeignFilesAlone) {
+  ScratchDir dir("zr_picture_cache");
+  const fs::path folder = dir.Path() / "pictures";
+  const PictureDiskCache cache(folder.string());
+  const auto now = fs::file_time_type::clock::now();
+  // Ten rasters of one picture, the first used longest ago.
+  const std::uint64_t content = PictureDiskCache::ContentHash("<svg>trim</svg>");
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(cache.Store(content, Pixels(10 + i, 10, 3)));
+  const fs::path pictures = fs::directory_iterator(folder)->path();
+  std::vector<fs::path> files;
+  for (int i = 0; i < 10; ++i) {
+    files.push_back(pictures / (std::to_string(10 + i) + "x10.rgba"));
+    fs::last_write_time(files.back(), now - std::chrono::hours(100 - i));
+  }
+  // The oldest is read again: now the most recently used.
+  ASSERT_TRUE(cache.Load(content, 10, 10).has_value());
+  // A corrupt raster used long ago, a write another process left behind, a fresh one
+  // under way, and files that are not the cache's.
+  const fs::path corrupt = pictures / "99x99.rgba";
+  std::ofstream(corrupt) << "not a picture";
+  fs::last_write_time(corrupt, now - std::chrono::hours(200));
+  const fs::path stale = pictures / "12x10.rgba.tmp77_1";
+  std::ofstream(stale) << "half";
+  fs::last_write_time(stale, now - std::chrono::hours(3));
+  const fs::path fresh = pictures / "13x10.rgba.tmp78_2";
+  std::ofstream(fresh) << "half";
+  fs::create_directories(folder / "holiday");
+  std::ofstream(folder / "holiday" / "10x10.rgba") << "mine";
+  std::ofstream(folder / "notes.txt") << "mine too";
+  fs::last_write_time(folder / "notes.txt", now - std::chrono::hours(300));
+
+  // Room for five: the corrupt one and the five used longest ago after the first go.
+  std::uint64_t room = fs::file_size(files[0]);
+  for (int i = 6; i < 10; ++i) room += fs::file_size(files[i]);
+  const PictureDiskCache::TrimResult trim = cache.Trim(room, now);
+  EXPECT_EQ(trim.removed, 1u + 5u + 1u);  // the stale write too
+  EXPECT_EQ(trim.kept_bytes, room);
+  EXPECT_FALSE(fs::exists(corrupt));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(fs::exists(files[i]), i == 0 || i >= 6) << i;
+  EXPECT_TRUE(cache.Load(content, 16, 10).has_value());
+  EXPECT_TRUE(fs::exists(folder / "holiday" / "10x10.rgba"));
+  EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+
+  // What this run used stays over the limit; with nothing left the folder goes.
+  EXPECT_EQ(cache.Trim(0, now - std::chrono::minutes(1)).removed, 3u);
+  EXPECT_TRUE(fs::exists(files[0]));
+  EXPECT_TRUE(fs::exists(files[6]));  // loaded above: in use
+  fs::remove(fresh);
+  EXPECT_EQ(cache.Trim(0, now + std::chrono::hours(1)).removed, 2u);
+  EXPECT_FALSE(fs::exists(pictures));
+  // No folder at all, or none given: nothing to do.
+  EXPECT_EQ(PictureDiskCache((dir.Path() / "none").string()).Trim(0, now).removed, 0u);
+  EXPECT_EQ(PictureDiskCache("").Trim(0, now).removed, 0u);
+}
+
 // The size asked for is the size made, each side on its own (a stretched picture), and
 // a changed file is rasterised anew rather than read from the cache.
 TEST(PictureLoaderTest, APictureIsRasterisedAtTheSizeAskedAndAChangedFileMissesTheCache) {

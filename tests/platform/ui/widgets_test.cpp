@@ -334,6 +334,28 @@ TEST_F(WidgetsTest, TheTextCacheReturnsTheSameLayoutWithoutShapingAgain) {
   EXPECT_FALSE(layouts.Wrap(file, 20, 10.0f, line, true).fits);
 }
 
+// Best fit probing sizes does not keep a font open per size: the least recently used
+// ones are closed, one in use stays open, and a closed size opens again as it was.
+TEST_F(WidgetsTest, OnlyTheMostRecentlyUsedFontSizesStayOpen) {
+  FontCache& fonts = engine.Module<FontCache>();
+  const std::string file = FontCache::DefaultFontFile();
+  const std::string line = "Measure me at every size";
+  std::vector<Vector2> sizes;
+  for (int pixels = 10; pixels < 10 + 3 * static_cast<int>(FontCache::kMostOpenFonts); ++pixels) {
+    sizes.push_back(fonts.Measure(file, pixels, line));
+    ASSERT_NE(fonts.Get(file, 20), nullptr);  // in use all along
+    EXPECT_LE(fonts.OpenFontCount(), FontCache::kMostOpenFonts);
+  }
+  EXPECT_EQ(fonts.OpenFontCount(), FontCache::kMostOpenFonts);
+  for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i].x, sizes[i - 1].x);
+  int w = 0, h = 0;
+  TTF_Font* reopened = fonts.Get(file, 10);
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_EQ(TTF_SizeUTF8(reopened, line.c_str(), &w, &h), 0);
+  EXPECT_EQ(static_cast<float>(w), sizes.front().x);
+  EXPECT_EQ(static_cast<float>(h), sizes.front().y);
+}
+
 // An outlined text draws a dark rim around every line, under the glyphs, in the rim's
 // colour; a text without one draws its lines alone.
 TEST_F(WidgetsTest, AnOutlinedTextDrawsItsRimUnderEveryLine) {
