@@ -86,6 +86,14 @@ class SdlRenderBackend : public RenderBackend {
     std::uint64_t last_used = 0;
   };
 
+  // Whether a raster of this size may be drawn for the asked one: from the size asked
+  // for up to several times as large on each side.
+  static bool StandsIn(int raster_width, int raster_height, int width, int height) {
+    const auto side = [](int raster, int asked) {
+      return raster >= asked - 1 && raster <= kLargestStandIn * asked + 1;
+    };
+    return side(raster_width, width) && side(raster_height, height);
+  }
   SDL_Texture* Resolve(const TextureKey& key, Wait wait);
   SDL_Texture* ResolvePicture(const TextureKey& key, Wait wait);
   // The ready raster nearest the key's size and whether it may stand in for it.
