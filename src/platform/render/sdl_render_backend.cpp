@@ -157,11 +157,24 @@ SDL_Texture* SdlRenderBackend::Make(const TextureKey& key) {
 SDL_Texture* SdlRenderBackend::Resolve(const TextureKey& key, Wait wait) {
   if (key.kind == TextureKey::Kind::White) return nullptr;
   if (key.kind == TextureKey::Kind::Sprite) return key.sprite ? ResolvePicture(key, wait) : nullptr;
+  Entry& e = TextureFor(key);
+  e.last_used = m_frame;
+  return e.texture;
+}
+
+SdlRenderBackend::Entry& SdlRenderBackend::TextureFor(const TextureKey& key) {
   const std::string k = CacheKey(key);
   auto it = m_textures.find(k);
   if (it == m_textures.end()) it = m_textures.emplace(k, Entry{Make(key), 0}).first;
-  it->second.last_used = m_frame;
-  return it->second.texture;
+  return it->second;
+}
+
+void SdlRenderBackend::PrepareTexts(const std::vector<TextureKey>& lines) {
+  for (const TextureKey& key : lines) {
+    Entry& e = TextureFor(key);
+    e.last_used = m_frame;
+    e.prepared = true;
+  }
 }
 
 SdlRenderBackend::Picture* SdlRenderBackend::Nearest(std::vector<Picture>& pictures, const TextureKey& key, bool exact,
@@ -183,10 +196,7 @@ SdlRenderBackend::Picture* SdlRenderBackend::Nearest(std::vector<Picture>& pictu
     // From the size asked for up to several times as large on each side, the smaller
     // the better: what is drawn smaller than it was made is shrinking for a moment (a
     // bar emptying, an effect fading out), and bilinear filtering keeps it clean.
-    const auto side_fits = [](int raster, int asked) {
-      return raster >= asked - 1 && raster <= kLargestStandIn * asked + 1;
-    };
-    const bool fits = side_fits(p.width, key.width) && side_fits(p.height, key.height);
+    const bool fits = StandsIn(p.width, p.height, key.width, key.height);
     if (fits && (!good || p.width * p.height < best->width * best->height)) {
       best = &p;
       good = true;
@@ -315,6 +325,13 @@ void SdlRenderBackend::AskStoredSizes(const Sprite* sprite, int width, int heigh
     if (2 * w < width || 2 * h < height || w > kLargestStoredFactor * width || h > kLargestStoredFactor * height) {
       continue;
     }
+    // A size another raster of the picture stands in for would only take memory (it was
+    // stored for another scene, or another object of this one).
+    const auto& pictures = m_pictures[sprite];
+    if (std::any_of(pictures.begin(), pictures.end(),
+                    [&](const Picture& p) { return !p.failed && StandsIn(p.asked_width, p.asked_height, w, h); })) {
+      continue;
+    }
     TextureKey key;
     key.kind = TextureKey::Kind::Sprite;
     key.sprite = sprite;
@@ -349,6 +366,7 @@ void SdlRenderBackend::PreparePictures(const std::vector<TextureKey>& keys) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = m_textures.erase(it);
     } else {
+      it->second.prepared = false;
       ++it;
     }
   }
@@ -437,7 +455,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
 void SdlRenderBackend::Purge() {
   if (m_frame % 60 != 0) return;
   for (auto it = m_textures.begin(); it != m_textures.end();) {
-    if (m_frame - it->second.last_used > kKeepUnusedFrames) {
+    if (!it->second.prepared && m_frame - it->second.last_used > kKeepUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = m_textures.erase(it);
     } else {

@@ -315,23 +315,50 @@ TEST_F(PicturePreparingTest, TheSpawnedTemplatesPictureIsReadyBeforeTheFirstFram
   EXPECT_EQ(warm.late, 0u);
 }
 
+// Sizes earlier runs stored of a picture come back with it only where no raster of it
+// already stands in: smaller ones (another scene's, an object drawn smaller) would only
+// take memory.
+TEST_F(PicturePreparingTest, AStoredSizeThePreparedRasterStandsInForIsNotMade) {
+  const Run cold = Play(90);
+  const auto file = Resources::FindFile("Sprites/RenderShowcase/Zombie", {".svg"});
+  ASSERT_TRUE(file.has_value());
+  std::string bytes;
+  {
+    std::ifstream in(*file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::uint64_t content = PictureDiskCache::ContentHash(bytes);
+  const PictureDiskCache cache((dir / "pictures").string());
+  const auto prepared = cache.Sizes(content);
+  ASSERT_EQ(prepared.size(), 1u);
+  const auto [w, h] = prepared.front();
+  for (const auto& [sw, sh] : {std::pair{w - 3, h - 3}, std::pair{w * 3 / 4, h * 3 / 4}, std::pair{w * 2, h * 2}}) {
+    ASSERT_TRUE(cache.Store(content, Pixels(sw, sh, 9)));
+  }
+  const Run warm = Play(90);
+  EXPECT_EQ(warm.loaded, cold.loaded + 1);  // the larger one
+  EXPECT_EQ(warm.late, 0u);
+}
+
 TEST_F(PicturePreparingTest, APictureFirstShownLaterIsDrawnOnceReadyWithoutHoldingTheFrame) {
   const Run run = Play(10, "Sprites/AnimTest/Closed", 200);
   EXPECT_EQ(run.late, 1u);
   EXPECT_EQ(run.missing, 1u);
 }
 
-// A level in a window with the built-in player: every picture it draws has a raster
-// ready when first drawn (at most a bar emptying asks for a smaller size later).
-TEST(PicturePreparingLevelTest, ALevelAsksForNoPictureItCannotDraw) {
-  for (const char* level : {"level_2", "level_6"}) {
-    SCOPED_TRACE(level);
-    ScratchDir dir(std::string("zr_level_pictures_") + level);
+// A level in a window with the built-in player, one player or two on a split screen:
+// every picture it draws was made ready before its first frame (the second player's
+// camera, half-screen HUD and weapons included), so none is asked for while it plays.
+TEST(PicturePreparingLevelTest, ALevelAsksForNoPictureAfterItsFirstFrame) {
+  for (const auto& [level, players] :
+       {std::pair{"level_2", "1"}, std::pair{"level_6", "1"}, std::pair{"level_6", "2"}}) {
+    SCOPED_TRACE(std::string(level) + ", players " + players);
+    ScratchDir dir(std::string("zr_level_pictures_") + level + "_" + players);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const int code = RunProgram(
-        ZR_BINARY,
-        {"--scene", level, "--autoplay", "--seed", "1", "--seconds", "8", "--data-dir", (dir / "data").string()},
-        (dir / "stderr.txt").string());
+    const int code = RunProgram(ZR_BINARY,
+                                {"--scene", level, "--autoplay", "--autoplay-players", players, "--seed", "1",
+                                 "--seconds", "8", "--data-dir", (dir / "data").string()},
+                                (dir / "stderr.txt").string());
     ::unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(code, 0);
     std::ifstream in(dir / "stderr.txt");
@@ -340,7 +367,7 @@ TEST(PicturePreparingLevelTest, ALevelAsksForNoPictureItCannotDraw) {
       if (line.find("Pictures: ") != std::string::npos) pictures = line;
     }
     EXPECT_NE(pictures.find(" made "), std::string::npos) << pictures;
-    EXPECT_NE(pictures.find(", 0 of them with nothing to stand in"), std::string::npos) << pictures;
+    EXPECT_NE(pictures.find(", 0 asked for after a scene's first frame"), std::string::npos) << pictures;
   }
 }
 
