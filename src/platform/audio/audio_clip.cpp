@@ -62,9 +62,22 @@ std::vector<std::int16_t> AudioClip::Samples() const {
     sf_close(sf);
     return samples;
   }
-  // In pieces, so decoding needs little more than the samples themselves.
-  constexpr sf_count_t kPiece = 4096;
   const auto channels = static_cast<std::size_t>(std::max(info.channels, 1));
+  const int encoding = info.format & SF_FORMAT_SUBMASK;
+  const bool integer = encoding == SF_FORMAT_PCM_S8 || encoding == SF_FORMAT_PCM_U8 || encoding == SF_FORMAT_PCM_16 ||
+                       encoding == SF_FORMAT_PCM_24 || encoding == SF_FORMAT_PCM_32;
+  if (integer && channels <= 2) {
+    // The game's own sounds: libsndfile hands 16-bit samples over as they are (a 20 s
+    // track in a fraction of a millisecond, as a voice starts).
+    samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) * channels);
+    const sf_count_t got = sf_readf_short(sf, samples.data(), std::max<sf_count_t>(info.frames, 0));
+    samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * channels);
+    sf_close(sf);
+    return samples;
+  }
+  // Floating point and compressed sounds through floats, in pieces, so decoding needs
+  // little more than the samples themselves.
+  constexpr sf_count_t kPiece = 4096;
   samples.reserve(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) * (channels <= 2 ? channels : 1));
   std::vector<float> piece(static_cast<std::size_t>(kPiece) * channels);
   for (sf_count_t got; (got = sf_readf_float(sf, piece.data(), kPiece)) > 0;) {

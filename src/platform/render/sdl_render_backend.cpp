@@ -196,10 +196,7 @@ SdlRenderBackend::Picture* SdlRenderBackend::Nearest(std::vector<Picture>& pictu
     // From the size asked for up to several times as large on each side, the smaller
     // the better: what is drawn smaller than it was made is shrinking for a moment (a
     // bar emptying, an effect fading out), and bilinear filtering keeps it clean.
-    const auto side_fits = [](int raster, int asked) {
-      return raster >= asked - 1 && (raster <= kLargestStandIn * asked + 1 || raster <= kSmallStandIn);
-    };
-    const bool fits = side_fits(p.width, key.width) && side_fits(p.height, key.height);
+    const bool fits = StandsIn(p.width, p.height, key.width, key.height);
     if (fits && (!good || p.width * p.height < best->width * best->height)) {
       best = &p;
       good = true;
@@ -326,6 +323,13 @@ void SdlRenderBackend::AskStoredSizes(const Sprite* sprite, int width, int heigh
   for (const auto& [w, h] : sizes) {
     if (asked == kMostStoredSizes) break;
     if (2 * w < width || 2 * h < height || w > kLargestStoredFactor * width || h > kLargestStoredFactor * height) {
+      continue;
+    }
+    // A size another raster of the picture stands in for would only take memory (it was
+    // stored for another scene, or another object of this one).
+    const auto& pictures = m_pictures[sprite];
+    if (std::any_of(pictures.begin(), pictures.end(),
+                    [&](const Picture& p) { return !p.failed && StandsIn(p.asked_width, p.asked_height, w, h); })) {
       continue;
     }
     TextureKey key;

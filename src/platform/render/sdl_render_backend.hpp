@@ -91,6 +91,14 @@ class SdlRenderBackend : public RenderBackend {
     bool prepared = false;  // kept for the open scene
   };
 
+  // Whether a raster of this size may be drawn for the asked one: from the size asked
+  // for up to several times as large on each side, or any size for a short side.
+  static bool StandsIn(int raster_width, int raster_height, int width, int height) {
+    const auto side = [](int raster, int asked) {
+      return raster >= asked - 1 && (raster <= kLargestStandIn * asked + 1 || raster <= kSmallStandIn);
+    };
+    return side(raster_width, width) && side(raster_height, height);
+  }
   SDL_Texture* Resolve(const TextureKey& key, Wait wait);
   Entry& TextureFor(const TextureKey& key);
   SDL_Texture* ResolvePicture(const TextureKey& key, Wait wait);

@@ -315,6 +315,31 @@ TEST_F(PicturePreparingTest, TheSpawnedTemplatesPictureIsReadyBeforeTheFirstFram
   EXPECT_EQ(warm.late, 0u);
 }
 
+// Sizes earlier runs stored of a picture come back with it only where no raster of it
+// already stands in: smaller ones (another scene's, an object drawn smaller) would only
+// take memory.
+TEST_F(PicturePreparingTest, AStoredSizeThePreparedRasterStandsInForIsNotMade) {
+  const Run cold = Play(90);
+  const auto file = Resources::FindFile("Sprites/RenderShowcase/Zombie", {".svg"});
+  ASSERT_TRUE(file.has_value());
+  std::string bytes;
+  {
+    std::ifstream in(*file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::uint64_t content = PictureDiskCache::ContentHash(bytes);
+  const PictureDiskCache cache((dir / "pictures").string());
+  const auto prepared = cache.Sizes(content);
+  ASSERT_EQ(prepared.size(), 1u);
+  const auto [w, h] = prepared.front();
+  for (const auto& [sw, sh] : {std::pair{w - 3, h - 3}, std::pair{w * 3 / 4, h * 3 / 4}, std::pair{w * 2, h * 2}}) {
+    ASSERT_TRUE(cache.Store(content, Pixels(sw, sh, 9)));
+  }
+  const Run warm = Play(90);
+  EXPECT_EQ(warm.loaded, cold.loaded + 1);  // the larger one
+  EXPECT_EQ(warm.late, 0u);
+}
+
 TEST_F(PicturePreparingTest, APictureFirstShownLaterIsDrawnOnceReadyWithoutHoldingTheFrame) {
   const Run run = Play(10, "Sprites/AnimTest/Closed", 200);
   EXPECT_EQ(run.late, 1u);
