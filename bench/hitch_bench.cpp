@@ -2,14 +2,18 @@
 // offscreen video driver otherwise) with the built-in player and prints, per level,
 // the main-thread CPU time of its frames from the frame log:
 //
-//   level_N frames F median_ms M p99_ms P p999_ms Q max_ms X ratio R peak_rss_mb S load_ms L
+//   level_N frames F median_ms M p99_ms P p999_ms Q max_ms X ratio R peak_rss_mb S load_ms L late_pictures K
 //
 // the first frame of play included, R = max / median, S the peak resident memory of the
-// run and L the wall time from the start of the level's load to the end of its first
-// frame. The pictures' disk cache is the bench's own folder, kept between runs (so a
-// second run starts warm); --cold empties it first.
+// run, L the wall time from the start of the level's load to the end of its first
+// frame and K the pictures asked for after a scene's first frame (-1 when the run did
+// not say). The pictures' disk cache is the bench's own folder (or --cache DIR), kept
+// between runs (so a second run starts warm); --cold empties it first. --players 2 has
+// the built-in player drive two players on a split screen; --program measures another
+// build of the game (the one beside the bench by default).
 //
-//   hitch_bench [--levels 1,2,...] [--seconds S] [--cold] [--headless] [--keep-logs DIR]
+//   hitch_bench [--levels 1,2,...] [--seconds S] [--players 1|2] [--cold] [--headless]
+//               [--cache DIR] [--program FILE] [--keep-logs DIR]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,8 +44,11 @@ namespace fs = std::filesystem;
 struct Options {
   std::vector<int> levels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   double seconds = 60.0;
+  int players = 1;
   bool cold = false;
   bool headless = false;
+  std::string cache;
+  std::string program;
   std::string keep_logs;
 };
 
@@ -49,13 +56,15 @@ struct Run {
   std::vector<double> cpu_ms;  // frames of play, from the first
   double load_ms = 0.0;
   double peak_rss_mb = 0.0;
+  long late_pictures = -1;
 };
 
 fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "zedrush"; }
 
-// Runs the program with `env_extra` added to the environment; its exit code (or -1)
-// and its peak resident memory in MB.
-int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env_extra, double& peak_rss_mb) {
+// Runs the program with `env_extra` added to the environment and its error output
+// into `stderr_file`; its exit code (or -1) and its peak resident memory in MB.
+int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env_extra,
+          const std::string& stderr_file, double& peak_rss_mb) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -72,7 +81,7 @@ int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& 
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -91,11 +100,28 @@ double Percentile(std::vector<double> sorted_values, double q) {
   return sorted_values[std::clamp<std::size_t>(rank, 1, sorted_values.size()) - 1];
 }
 
+// The pictures asked for late, from the game's account at its end:
+// "Pictures: N made (...), K asked for after a scene's first frame, ...".
+long LatePictures(const fs::path& stderr_file) {
+  std::ifstream in(stderr_file);
+  std::string line;
+  long late = -1;
+  while (std::getline(in, line)) {
+    const auto at = line.find("Pictures: ");
+    const auto count_end = line.find(" asked for after");
+    if (at == std::string::npos || count_end == std::string::npos) continue;
+    const auto count_start = line.rfind(' ', count_end - 1);
+    late = std::atol(line.c_str() + count_start + 1);
+  }
+  return late;
+}
+
 std::optional<Run> PlayLevel(int level, const Options& o, const fs::path& work, const fs::path& cache) {
   const fs::path data = work / ("data_" + std::to_string(level));
   const fs::path log = work / ("frames_level_" + std::to_string(level) + ".jsonl");
+  const fs::path errors = work / ("stderr_level_" + std::to_string(level) + ".txt");
   fs::remove_all(data);
-  std::vector<std::string> args{Program().string(),
+  std::vector<std::string> args{o.program.empty() ? Program().string() : o.program,
                                 "--scene",
                                 "level_" + std::to_string(level),
                                 "--autoplay",
@@ -107,6 +133,10 @@ std::optional<Run> PlayLevel(int level, const Options& o, const fs::path& work, 
                                 data.string(),
                                 "--frame-log",
                                 log.string()};
+  if (o.players == 2) {
+    args.push_back("--autoplay-players");
+    args.push_back("2");
+  }
   if (o.headless) {
     args.push_back("--headless");
   } else {
@@ -117,10 +147,11 @@ std::optional<Run> PlayLevel(int level, const Options& o, const fs::path& work, 
   const char* display = std::getenv("DISPLAY");
   if (!o.headless && !(display && *display)) env.push_back("SDL_VIDEODRIVER=offscreen");
   Run run;
-  if (Spawn(args, env, run.peak_rss_mb) != 0) {
+  if (Spawn(args, env, errors.string(), run.peak_rss_mb) != 0) {
     std::cerr << "hitch_bench: level_" << level << " did not run\n";
     return std::nullopt;
   }
+  run.late_pictures = LatePictures(errors);
   std::ifstream in(log);
   std::string line;
   while (std::getline(in, line)) {
@@ -137,6 +168,7 @@ std::optional<Run> PlayLevel(int level, const Options& o, const fs::path& work, 
   }
   fs::remove_all(data);
   fs::remove(log);
+  fs::remove(errors);
   if (run.cpu_ms.empty()) {
     std::cerr << "hitch_bench: level_" << level << " logged no frames\n";
     return std::nullopt;
@@ -161,6 +193,13 @@ std::optional<Options> Parse(int argc, char** argv) {
     } else if (a == "--seconds" && has_value) {
       o.seconds = std::atof(argv[++i]);
       if (!(o.seconds > 0.0)) return std::nullopt;
+    } else if (a == "--players" && has_value) {
+      o.players = std::atoi(argv[++i]);
+      if (o.players != 1 && o.players != 2) return std::nullopt;
+    } else if (a == "--cache" && has_value) {
+      o.cache = argv[++i];
+    } else if (a == "--program" && has_value) {
+      o.program = argv[++i];
     } else if (a == "--keep-logs" && has_value) {
       o.keep_logs = argv[++i];
     } else if (a == "--cold") {
@@ -179,11 +218,13 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const auto options = Parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: hitch_bench [--levels 1,2,...] [--seconds S] [--cold] [--headless] [--keep-logs DIR]\n";
+    std::cerr << "usage: hitch_bench [--levels 1,2,...] [--seconds S] [--players 1|2] [--cold] [--headless]\n"
+                 "                   [--cache DIR] [--program FILE] [--keep-logs DIR]\n";
     return 2;
   }
   const fs::path work = fs::temp_directory_path() / ("zr_hitch_bench_" + std::to_string(::getpid()));
-  const fs::path cache = fs::temp_directory_path() / "zr_hitch_bench_cache";
+  const fs::path cache =
+      options->cache.empty() ? fs::temp_directory_path() / "zr_hitch_bench_cache" : fs::path(options->cache);
   fs::create_directories(work);
   if (options->cold) fs::remove_all(cache);
   fs::create_directories(cache);
@@ -200,9 +241,9 @@ int main(int argc, char** argv) {
     const double max = sorted.back();
     std::printf(
         "level_%d frames %zu median_ms %.3f p99_ms %.3f p999_ms %.3f max_ms %.3f ratio %.1f peak_rss_mb %.1f "
-        "load_ms %.1f\n",
+        "load_ms %.1f late_pictures %ld\n",
         level, sorted.size(), median, Percentile(sorted, 0.99), Percentile(sorted, 0.999), max,
-        median > 0.0 ? max / median : 0.0, run->peak_rss_mb, run->load_ms);
+        median > 0.0 ? max / median : 0.0, run->peak_rss_mb, run->load_ms, run->late_pictures);
     std::fflush(stdout);
   }
   fs::remove_all(work);

@@ -20,6 +20,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/button.hpp"
+#include "player/hud/super_weapon_activate.hpp"
 #include "player/player_stat.hpp"
 #include "player/weapon_manager.hpp"
 #include "services/local_advert_screen.hpp"
@@ -109,8 +110,6 @@ void AutoplayPilot::Listen() {
   Messenger::AddListener(GameEvents::DESTROY_PLAYER.name, this, std::function<void(TypePlayer)>([this](TypePlayer p) {
                            if (m_in_level && PlayerNumber(p) > 0) ++m_level.deaths;
                          }));
-  Messenger::AddListener(GameEvents::SUPER_WEAPON_FULL.name, this,
-                         std::function<void()>([this] { m_super_ready = true; }));
 }
 
 void AutoplayPilot::StopListening() { Messenger::RemoveListenersOf(this); }
@@ -132,6 +131,12 @@ void AutoplayPilot::OnSceneLoaded() {
   const std::vector<LevelManager*> levels = engine.FindObjectsOfType<LevelManager>();
   m_level_manager.Reset(levels.empty() ? nullptr : levels.front());
   m_views = {};
+  // The players' super-weapon meters, as the screen shows them.
+  m_supers = {};
+  for (SuperWeaponActivate* super : engine.FindObjectsOfType<SuperWeaponActivate>()) {
+    const int player = PlayerNumber(super->Player());
+    if (player > 0) m_supers[static_cast<std::size_t>(player - 1)].Reset(super);
+  }
   const bool is_level = !levels.empty();
   if (m_first_scene) m_single_level = is_level;
   m_first_scene = false;
@@ -395,8 +400,7 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   }
   Fire(player, plan.shoot_at.has_value(), driver);
   SwitchWhenDry(player, driver);
-  input.SetGamepadButton(player, "y", plan.shoot_at && m_super_ready);
-  if (plan.shoot_at && m_super_ready) m_super_ready = false;
+  ReleaseSuper(player, self, plan.shoot_at.has_value(), driver);
 
   // At a safe or a chest: press "Activate" once.
   const bool at_box = plan.goal == AutoplayPlanner::Goal::Open && Vector2::Distance(self, plan.destination) < 1.5f;
@@ -478,6 +482,24 @@ void AutoplayPilot::SwitchWhenDry(int player, Driver& driver) {
     }
   }
   driver.was_dry = dry;
+}
+
+void AutoplayPilot::ReleaseSuper(int player, Vector2 self, bool shooting, Driver& driver) {
+  InputModule& input = Engine::Current().Module<InputModule>();
+  if (driver.super_down) {
+    input.SetGamepadButton(player, "y", false);
+    driver.super_down = false;
+    return;
+  }
+  const SuperWeaponActivate* super = m_supers[static_cast<std::size_t>(player - 1)].Get();
+  if (!shooting || !super || super->CurrDamage() < super->MaxDamage() || super->Cooldown() > 0.0f) return;
+  int near = 0;
+  for (const AutoplaySight::Enemy& e : driver.seen.enemies) {
+    near += Vector2::Distance(e.feet, self) <= AutoplayPlanner::kStandOffRange;
+  }
+  if (near < AutoplayTally::kCrowd) return;
+  input.SetGamepadButton(player, "y", true);
+  driver.super_down = true;
 }
 
 void AutoplayPilot::EndLevel(const std::string& outcome) {

@@ -19,6 +19,7 @@ namespace zr {
 class Camera;
 class LevelManager;
 class Object;
+class SuperWeaponActivate;
 
 // The built-in player (--autoplay): each frame, before input is sampled, it looks at
 // what a player sees and answers with a player's input. In menus it taps buttons: the
@@ -71,6 +72,7 @@ class AutoplayPilot : public EngineModule {
     float coin_nearest = 0.0f;
     double next_look = 0.0;
     AutoplaySight::Scene seen;
+    bool super_down = false;
     // Living enemies inside this player's view at the last look.
     int in_view = 0;
   };
@@ -86,6 +88,9 @@ class AutoplayPilot : public EngineModule {
   void Fire(int player, bool fire, Driver& driver);
   // A drained energy gauge with another gun in the belt: the weapon switch.
   void SwitchWhenDry(int player, Driver& driver);
+  // A full super-weapon meter is released at a crowd: kCrowd enemies within the
+  // stand-off range while shooting.
+  void ReleaseSuper(int player, Vector2 self, bool shooting, Driver& driver);
   AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen) const;
   // The view a player sees: the main camera, or in a two-player game the camera of the
   // player's own half of the screen.
@@ -110,8 +115,8 @@ class AutoplayPilot : public EngineModule {
   std::string m_scene;
   Ref<LevelManager> m_level_manager;
   std::array<Ref<Camera>, 2> m_views;
+  std::array<Ref<SuperWeaponActivate>, 2> m_supers;
   bool m_activate_down = false;
-  bool m_super_ready = false;
   std::vector<Vector2> m_coins_out_of_reach;
   double m_next_page = 0.0;
 

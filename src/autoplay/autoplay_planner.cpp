@@ -35,7 +35,16 @@ AutoplayPlanner::Plan AutoplayPlanner::Choose(const View& view) {
   // An enemy in sight is shot; one behind a wall is walked round to.
   if (const Seen* enemy = Nearest(view.self, view.enemies, kFightRange, true)) {
     const float distance = Vector2::Distance(view.self, enemy->position);
-    const Vector2 back = view.self + (view.self - enemy->position).Normalized() * kKeepAway;
+    // Backing off goes away from every enemy up close, the nearer the more, so it does
+    // not back into the pack behind.
+    Vector2 away;
+    for (const Seen& e : view.enemies) {
+      const Vector2 d = view.self - e.position;
+      const float m = d.Magnitude();
+      if (m > 1e-3f && m < kKeepAway * 1.5f) away = away + d / (m * m);
+    }
+    if (away.SqrMagnitude() < 1e-6f) away = view.self - enemy->position;
+    const Vector2 back = view.self + away.Normalized() * kKeepAway;
     Plan plan = walk_to(Goal::Fight, distance < kKeepAway ? back : enemy->position);
     plan.shoot_at = enemy->position;
     plan.walk = distance < kKeepAway || distance > kStandOffRange;

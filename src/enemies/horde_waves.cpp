@@ -6,6 +6,7 @@
 #include "enemies/enemy_horde.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/messenger.hpp"
 #include "platform/core/object.hpp"
@@ -13,6 +14,7 @@
 #include "platform/data/fields.hpp"
 #include "platform/nav/navigation.hpp"
 #include "player/player_stat.hpp"
+#include "shared/combat/enemy_stat.hpp"
 
 namespace zr {
 
@@ -27,9 +29,11 @@ void HordeWaves::Describe(Fields<HordeWaves>& f) {
   f("m_waves_before_quiet", &HordeWaves::m_waves_before_quiet, AtLeast(1));
   f("m_quiet_seconds", &HordeWaves::m_quiet_seconds, AtLeast(0.0f));
   f("m_max_waves", &HordeWaves::m_max_waves, AtLeast(0));
+  f("m_max_alive", &HordeWaves::m_max_alive, AtLeast(0));
   f("m_min_distance", &HordeWaves::m_min_distance, AtLeast(0.0f));
   f("m_max_distance", &HordeWaves::m_max_distance, AtLeast(0.0f));
   f("m_is_ignore_target_level", &HordeWaves::m_is_ignore_target_level);
+  f("m_is_hold_level", &HordeWaves::m_is_hold_level);
   f("m_health", &HordeWaves::m_health);
   f("m_is_activate", &HordeWaves::m_is_activate, DumpOnly);
   f("m_waves_released", &HordeWaves::m_waves_released, DumpOnly);
@@ -100,6 +104,25 @@ Object* HordeWaves::ChooseSpawnPoint() const {
   return fitting[static_cast<std::size_t>(Random::Range(0, static_cast<int>(fitting.size())))];
 }
 
+int HordeWaves::EnemiesNearPlayers() const {
+  std::vector<Vector2> players;
+  for (const PlayerStat* player : {PlayerStat::GetPlayerStat_ONE(), PlayerStat::GetPlayerStat_TWO()}) {
+    if (player && !player->IsDead()) players.push_back(player->GetTransform().Position().XY());
+  }
+  int near = 0;
+  for (const EnemyStat* enemy : Engine::Current().FindObjectsOfType<EnemyStat>()) {
+    if (enemy->GetHealth().CurrValue() <= 0.0f) continue;
+    const Vector2 at = enemy->GetTransform().Position().XY();
+    for (const Vector2& player : players) {
+      if (Vector2::Distance(player, at) <= m_max_distance) {
+        ++near;
+        break;
+      }
+    }
+  }
+  return near;
+}
+
 Routine HordeWaves::Waves() {
   int since_quiet = 0;
   RoutineHandle last_pack;
@@ -109,6 +132,7 @@ Routine HordeWaves::Waves() {
     while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
     co_await Wait(m_wave_interval);
     while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
+    if (m_max_alive > 0 && EnemiesNearPlayers() >= m_max_alive) continue;
     if (Object* point = ChooseSpawnPoint()) {
       EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, PackCount(m_waves_released),
                               true,     m_is_ignore_target_level, m_health};
@@ -121,8 +145,7 @@ Routine HordeWaves::Waves() {
       }
     }
   }
-  // The last pack's enemies are in the goal's container once it is out: then the
-  // zone lets the level go.
+  // Once the last pack is out the zone lets the level go.
   co_await WaitFor(last_pack);
   m_is_spent = true;
 }

@@ -18,12 +18,15 @@ namespace zr {
 // a walk from that player reaches, so the pack runs into view; the interval runs
 // only while the players can move (not in a scripted scene). After every
 // `m_waves_before_quiet` packs the zone keeps quiet for `m_quiet_seconds`; every pack
-// is `m_count_growth` bigger than the one before, so a fight builds up. The packs stop
+// is `m_count_growth` bigger than the one before, so a fight builds up, and a pack
+// waits for the next interval while `m_max_alive` (above 0) living enemies already
+// stand within `m_max_distance` of a player, so zones that overlap or a player who
+// falls behind meet a crowd, not a pile that only grows. The packs stop
 // when the level is won, or after `m_max_waves` packs when that is above 0. They do
-// not count for the level goal unless `m_is_ignore_target_level` is false: then a
-// zone with a count of packs also holds the level until its last pack is out, so the
-// kill-all goal is met only once every pack has come and been beaten (a zone that
-// holds the level must lie where the players set out).
+// not count for the level goal unless `m_is_ignore_target_level` is false. A zone with
+// `m_is_hold_level` and a count of packs holds the level until its last pack is out:
+// the kill-all goal is met only then, so the fight lasts as long as its waves (such a
+// zone must lie where the players set out).
 class HordeWaves : public Component {
   ZR_CLASS(HordeWaves)
  public:
@@ -34,7 +37,7 @@ class HordeWaves : public Component {
 
   bool IsActivate() const { return m_is_activate; }
   int WavesReleased() const { return m_waves_released; }
-  bool HoldsLevel() const { return !m_is_ignore_target_level && m_max_waves > 0; }
+  bool HoldsLevel() const { return m_is_hold_level && m_max_waves > 0; }
   // The zones in play that hold the level and still have packs to send.
   static int ZonesHoldingLevel();
   // The size of the pack after `released` packs, before the players' share.
@@ -46,6 +49,8 @@ class HordeWaves : public Component {
   Routine Waves();
   // The spawn point for the next pack; none when no living player has one in reach.
   Object* ChooseSpawnPoint() const;
+  // Living enemies within `m_max_distance` of a living player.
+  int EnemiesNearPlayers() const;
   void OnNextLevel();
 
   std::vector<Ref<Object>> m_enemys;
@@ -57,9 +62,11 @@ class HordeWaves : public Component {
   int m_waves_before_quiet = 4;
   float m_quiet_seconds = 20.0f;
   int m_max_waves = 0;
+  int m_max_alive = 0;
   float m_min_distance = 11.0f;
   float m_max_distance = 20.0f;
   bool m_is_ignore_target_level = true;
+  bool m_is_hold_level = false;
   int m_health = 0;
   bool m_is_activate = false;
   bool m_is_won = false;

@@ -99,6 +99,10 @@ TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
     EXPECT_GT(std::stod(fight[3]), 30.0);
     EXPECT_LT(std::stod(fight[3]), std::stod(fight[1]) - 5.0);
     EXPECT_LE(std::stoi(fight[2]), 100);
+    // Level 1's packs fill the super-weapon meter and bring a crowd to release it at.
+    if (level == 1) {
+      EXPECT_GT(Events(dump, "SuperWeaponActivate"), 0);
+    }
   }
 }
 

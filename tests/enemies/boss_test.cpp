@@ -158,6 +158,19 @@ TEST_F(BossArena, ARingIsNineteenShotsTwentyDegreesApartTurningFiveEachVolley) {
   EXPECT_FLOAT_EQ(offsets[20], 0.0f);    // the 22nd starts again
 }
 
+TEST_F(BossArena, InATwoPlayerGameItHasTheHordesShareMoreHealth) {
+  for (const bool two_players : {false, true}) {
+    Reload();
+    Constants::IS_TWO_PLAYER = two_players;
+    Boss();
+    Run(0.05);
+    const auto& health = boss_object->GetComponent<EnemyStat>()->GetHealth();
+    const float expected = 10000.0f * (two_players ? 1.75f : 1.0f);
+    EXPECT_FLOAT_EQ(health.BaseValue(), expected) << two_players;
+    EXPECT_FLOAT_EQ(health.CurrValue(), expected) << two_players;
+  }
+}
+
 TEST_F(BossArena, TheBiteTargetFollowsTheDrawInTwoPlayerGames) {
   PlayerStat* one = Player({5, 0});
   PlayerStat* two = Place("Prefabs/EnemyTest/Player", {-5, 0}, [](Object& o) {

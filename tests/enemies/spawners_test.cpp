@@ -210,7 +210,7 @@ TEST_F(Spawners, WavesComeFromBeyondTheViewInPacksWithAQuietStretchAndEndAfterTh
   for (Object* z : seen) EXPECT_NE(z->Parent(), Container()) << "packs do not hold up the level's win";
 }
 
-TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
+TEST_F(Spawners, WavesGrowAndHoldTheLevelUntilTheLastPackIsOut) {
   Object* goal = Container()->Parent();
   goal->AddComponent<TargetKillAllEnemy>();
   test::BusLog bus;
@@ -224,7 +224,7 @@ TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
         {"m_max_waves", 3},
         {"m_min_distance", 11},
         {"m_max_distance", 14},
-        {"m_is_ignore_target_level", false}},
+        {"m_is_hold_level", true}},
        {{-13, 0}});
   WalkIn();
   // Every enemy in play is beaten at once: only the waves to come keep the level open.
@@ -233,7 +233,7 @@ TEST_F(Spawners, WavesThatCountGrowAndHoldTheLevelUntilTheLastPackIsBeaten) {
   for (int frame = 0; frame < static_cast<int>(45.0 / Time::kFixedDeltaTime) && bus.Count("NextLevel") == 0; ++frame) {
     engine.Tick(Time::kFixedDeltaTime);
     if (let_go_at < 0.0 && HordeWaves::ZonesHoldingLevel() == 0) let_go_at = Time::GameTime();
-    for (Object* z : Spawned()) {
+    for (Object* z : ZombiesInPlay(engine)) {
       if (Time::GameTime() - last_spawn_at > 2.0) packs.push_back(0);
       ++packs.back();
       last_spawn_at = Time::GameTime();
@@ -259,6 +259,29 @@ TEST_F(Spawners, NoPackComesWhileAScriptedSceneHoldsThePlayers) {
   EXPECT_TRUE(ZombiesInPlay(engine).empty()) << "the interval starts when the scene ends";
   Run(1.0);
   EXPECT_FALSE(ZombiesInPlay(engine).empty());
+}
+
+TEST_F(Spawners, APackWaitsWhileTheCrowdAroundAPlayerIsFull) {
+  Zone("HordeWaves",
+       {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}},
+        {"m_count_per_wave", 1},
+        {"m_wave_interval", 2},
+        {"m_min_distance", 5},
+        {"m_max_distance", 20},
+        {"m_max_alive", 3}},
+       {{-13, 0}});
+  std::vector<Object*> crowd;
+  for (const Vector2 at : {Vector2{8, 4}, Vector2{8, -4}, Vector2{12, 6}})
+    crowd.push_back(Place("Prefabs/Enemies/Walker", at));
+  Place("Prefabs/Enemies/Walker", {-19, 9});  // beyond the reach: not in the crowd
+  WalkIn();
+  Run(9.0);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u) << "three around the player: no pack";
+  engine.Destroy(crowd.back());
+  Run(3.5);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u) << "one pack, and the crowd is full again";
+  Run(6.0);
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u);
 }
 
 TEST_F(Spawners, WavesStopWhenTheLevelIsWon) {

@@ -154,6 +154,21 @@ TEST_F(MoneyTest, EveryDeathDropsAtLeastOneBronzeAndNoMoreThanTheMaxima) {
   EXPECT_EQ(bronze_counts.rbegin()->first, 5);
   EXPECT_EQ(silver_counts.size(), 3u);
   EXPECT_EQ(silver_counts.rbegin()->first, 2);
+
+  // A drop chance of 0.3: about three deaths in ten pay, each at least a bronze coin.
+  SetField(thrower, "m_drop_chance", 0.3f);
+  int paid = 0;
+  for (int i = 0; i < 400; ++i) {
+    thrower->TrowMoney();
+    const auto coins = CoinsOnTheFloor();
+    if (!coins.empty()) {
+      ++paid;
+      EXPECT_GE(coins.at(NameMoney::BRONZE), 1);
+    }
+    ReturnAllCoins();
+  }
+  EXPECT_GT(paid, 80);
+  EXPECT_LT(paid, 160);
 }
 
 TEST_F(MoneyTest, CoinsThrownAgainstAWallLandOnWalkableGroundOnTheThrowersSide) {

@@ -1,10 +1,13 @@
 #include "enemies/boss/boss_davi_zezo.hpp"
 
+#include "enemies/enemy_horde.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "audio/sound_manager.hpp"
 #include "enemies/boss/ai_boss_davi_zezo_atack_player.hpp"
+#include "enemies/enemy_horde.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
 #include "foundations/get_layer_mask.hpp"
@@ -92,6 +95,14 @@ void BossDaviZezo::OnCreate() {
   m_centre_point = GetTransform().Position().XY();
   if (!SavedGame::IsSoundOn()) m_is_sound = false;
   m_damage_box.SetFromObject(self);
+}
+
+void BossDaviZezo::OnStart() {
+  EnemyStat* stat = m_enemy_stat.Get();
+  if (!stat || !Constants::IS_TWO_PLAYER) return;
+  const float health = stat->GetHealth().BaseValue() * (1.0f + EnemyHorde::kExtraPlayerShare);
+  stat->GetHealth().SetBaseValue(health);
+  stat->GetHealth().SetCurrValue(health);
 }
 
 void BossDaviZezo::OnEnable() {

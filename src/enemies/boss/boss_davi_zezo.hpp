@@ -65,6 +65,8 @@ class BossDaviZezo : public Component {
   void Footstep();
 
   void OnCreate() override;
+  // Two players kill about twice as fast: in their game the boss has its hordes' share more health.
+  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;

@@ -195,6 +195,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::FinishSceneLoad(const std::string& name) {
   m_active_scene->SetName(name);
   for (std::size_t i = 0; i < m_modules.size(); ++i) m_modules[i]->OnSceneLoaded();
+  for (std::size_t i = 0; i < m_modules.size(); ++i) m_modules[i]->OnSceneReady();
   // A slow load must not reach the first frame's times.
   m_clock.clamp_next_frame = true;
 }

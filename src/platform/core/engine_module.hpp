@@ -28,6 +28,9 @@ class EngineModule {
   virtual void OnSceneUnloaded() {}
   // After the new scene has run every OnCreate and OnEnable.
   virtual void OnSceneLoaded() {}
+  // After every module's OnSceneLoaded, the last step of a load: what was started on
+  // other threads meanwhile is waited for here.
+  virtual void OnSceneReady() {}
   // After all scenes (persistent objects included) are torn down at quit.
   virtual void OnShutdown() {}
 };

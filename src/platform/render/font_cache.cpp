@@ -1,6 +1,8 @@
 #include "platform/render/font_cache.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/log.hpp"
 #include "platform/data/project_settings.hpp"
@@ -27,6 +29,7 @@ void FontCache::OnShutdown() {
     if (open.font) TTF_CloseFont(open.font);
   }
   m_fonts.clear();
+  m_bytes.clear();
   m_measured.clear();
 }
 
@@ -59,7 +62,18 @@ TTF_Font* FontCache::Get(const std::string& file, int pixels) {
     return it->second.font;
   }
   MakeRoom();
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+  auto bytes = m_bytes.find(file);
+  if (bytes == m_bytes.end()) {
+    std::string data;
+    if (std::ifstream in(file, std::ios::binary); in) data.assign(std::istreambuf_iterator<char>(in), {});
+    bytes = m_bytes.emplace(file, std::move(data)).first;
+  }
+  TTF_Font* font = nullptr;
+  if (!bytes->second.empty()) {
+    font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1, pixels);
+  } else {
+    TTF_SetError("the file cannot be read");
+  }
   if (!font && !m_missing[file]) {
     m_missing[file] = true;
     Log::Warning("Font " + file + " cannot be opened: " + TTF_GetError());

@@ -63,6 +63,9 @@ class FontCache : public EngineModule {
   void MakeRoom();
 
   std::map<std::pair<std::string, int>, OpenFont> m_fonts;
+  // Each file's bytes, read once: every size opens from them (fitting a text opens
+  // several), and the fonts read their glyphs from them as long as they are open.
+  std::unordered_map<std::string, std::string> m_bytes;
   std::uint64_t m_uses = 0;
   std::map<std::string, bool> m_missing;
   std::unordered_map<std::string, Vector2> m_measured;

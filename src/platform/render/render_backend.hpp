@@ -23,6 +23,8 @@ class RenderBackend {
   virtual void PrepareMorePictures(const std::vector<TextureKey>& /*pictures*/) {}
   // Waits until the pictures prepared so far are ready to draw (the end of a load).
   virtual void FinishPreparing() {}
+  // Lines of text the scene shows, rasterised now and kept until the next scene.
+  virtual void PrepareTexts(const std::vector<TextureKey>& /*lines*/) {}
   // The next frame draws every picture at its exact size, waiting for it (screenshots).
   virtual void RequireCompleteFrame() {}
 };

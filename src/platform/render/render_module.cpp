@@ -95,9 +95,11 @@ void RenderModule::OnSceneLoaded() {
   const std::vector<const Sprite*> sprites = ResourceUse::Get().SceneSprites();
   m_prepared_at_load = {sprites.begin(), sprites.end()};
   m_backend->PreparePictures(PicturesToPrepare(sprites));
-  m_backend->FinishPreparing();
   m_prepare_pictures = true;
 }
+
+// The loader threads rasterise while the other modules finish the load.
+void RenderModule::OnSceneReady() { m_backend->FinishPreparing(); }
 
 std::vector<TextureKey> RenderModule::PicturesToPrepare(const std::vector<const Sprite*>& sprites) const {
   float pixels_per_unit = 0.0f;

@@ -57,6 +57,7 @@ class RenderModule : public EngineModule {
   // starts load is asked for after them.
   void OnSceneUnloaded() override;
   void OnSceneLoaded() override;
+  void OnSceneReady() override;
   // Draws the frame unless drawing every frame is off.
   void OnRender() override;
   // A headless run turns this off: nothing reads its frames, and a screenshot or a

@@ -157,11 +157,24 @@ SDL_Texture* SdlRenderBackend::Make(const TextureKey& key) {
 SDL_Texture* SdlRenderBackend::Resolve(const TextureKey& key, Wait wait) {
   if (key.kind == TextureKey::Kind::White) return nullptr;
   if (key.kind == TextureKey::Kind::Sprite) return key.sprite ? ResolvePicture(key, wait) : nullptr;
+  Entry& e = TextureFor(key);
+  e.last_used = m_frame;
+  return e.texture;
+}
+
+SdlRenderBackend::Entry& SdlRenderBackend::TextureFor(const TextureKey& key) {
   const std::string k = CacheKey(key);
   auto it = m_textures.find(k);
   if (it == m_textures.end()) it = m_textures.emplace(k, Entry{Make(key), 0}).first;
-  it->second.last_used = m_frame;
-  return it->second.texture;
+  return it->second;
+}
+
+void SdlRenderBackend::PrepareTexts(const std::vector<TextureKey>& lines) {
+  for (const TextureKey& key : lines) {
+    Entry& e = TextureFor(key);
+    e.last_used = m_frame;
+    e.prepared = true;
+  }
 }
 
 SdlRenderBackend::Picture* SdlRenderBackend::Nearest(std::vector<Picture>& pictures, const TextureKey& key, bool exact,
@@ -353,6 +366,7 @@ void SdlRenderBackend::PreparePictures(const std::vector<TextureKey>& keys) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = m_textures.erase(it);
     } else {
+      it->second.prepared = false;
       ++it;
     }
   }
@@ -444,7 +458,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
 void SdlRenderBackend::Purge() {
   if (m_frame % 60 != 0) return;
   for (auto it = m_textures.begin(); it != m_textures.end();) {
-    if (m_frame - it->second.last_used > kKeepUnusedFrames) {
+    if (!it->second.prepared && m_frame - it->second.last_used > kKeepUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = m_textures.erase(it);
     } else {

@@ -43,6 +43,9 @@ class SdlRenderBackend : public RenderBackend {
   // A raster from the size asked for up to this many times as large on each side
   // stands in for it.
   static constexpr int kLargestStandIn = 8;
+  // A side of a raster this long or shorter stands in for any shorter one (a bar
+  // emptying to a sliver, a spark fading to a dot): so few pixels shrink cleanly.
+  static constexpr int kSmallStandIn = 128;
 
   SdlRenderBackend(SDL_Renderer* renderer, FontCache& fonts,
                    const std::string& picture_cache_folder = PictureDiskCache::DefaultFolder());
@@ -56,6 +59,7 @@ class SdlRenderBackend : public RenderBackend {
   void PreparePictures(const std::vector<TextureKey>& pictures) override;
   void PrepareMorePictures(const std::vector<TextureKey>& pictures) override;
   void FinishPreparing() override;
+  void PrepareTexts(const std::vector<TextureKey>& lines) override;
   void RequireCompleteFrame() override { m_complete_frame = true; }
 
   // Sizes of pictures asked for after the first frame of the scene: what preparing
@@ -84,17 +88,19 @@ class SdlRenderBackend : public RenderBackend {
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::uint64_t last_used = 0;
+    bool prepared = false;  // kept for the open scene
   };
 
   // Whether a raster of this size may be drawn for the asked one: from the size asked
-  // for up to several times as large on each side.
+  // for up to several times as large on each side, or any size for a short side.
   static bool StandsIn(int raster_width, int raster_height, int width, int height) {
     const auto side = [](int raster, int asked) {
-      return raster >= asked - 1 && raster <= kLargestStandIn * asked + 1;
+      return raster >= asked - 1 && (raster <= kLargestStandIn * asked + 1 || raster <= kSmallStandIn);
     };
     return side(raster_width, width) && side(raster_height, height);
   }
   SDL_Texture* Resolve(const TextureKey& key, Wait wait);
+  Entry& TextureFor(const TextureKey& key);
   SDL_Texture* ResolvePicture(const TextureKey& key, Wait wait);
   // The ready raster nearest the key's size and whether it may stand in for it.
   Picture* Nearest(std::vector<Picture>& pictures, const TextureKey& key, bool exact, bool& good) const;

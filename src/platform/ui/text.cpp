@@ -99,6 +99,27 @@ void Text::LayoutWidget(Vector2 size) {
   m_block_height = fonts.LineSkip(file, lo) * m_line_spacing * static_cast<float>(m_lines.size());
 }
 
+int Text::PixelSize(float scale) const {
+  // Raster at the pixel size it is shown at, so text stays sharp at every scale.
+  return std::clamp(static_cast<int>(std::lround(static_cast<float>(m_chosen_size) * scale)), 1, 1000);
+}
+
+void Text::PrepareDraw(const Affine2& to_pixel, std::vector<TextureKey>& rasters) const {
+  const float scale = to_pixel.ApplyVector({1.0f, 0.0f}).Magnitude();
+  if (m_lines.empty() || m_chosen_size <= 0 || scale <= 1e-4f) return;
+  FontCache& fonts = Engine::Current().Module<FontCache>();
+  TextureKey key;
+  key.kind = TextureKey::Kind::Text;
+  key.font = FontFile();
+  key.font_pixels = PixelSize(scale);
+  for (const std::string& line : m_lines) {
+    if (line.empty()) continue;
+    fonts.Measure(key.font, key.font_pixels, line);
+    key.text = line;
+    rasters.push_back(key);
+  }
+}
+
 void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, Vector2 min, Vector2 size, float alpha,
                       Color tint) {
   const Color c{m_color.r * tint.r, m_color.g * tint.g, m_color.b * tint.b, m_color.a * tint.a * alpha};
@@ -107,8 +128,7 @@ void Text::DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& m, V
   if (scale <= 1e-4f) return;
   FontCache& fonts = Engine::Current().Module<FontCache>();
   const std::string file = FontFile();
-  // Raster at the pixel size it is shown at, so text stays sharp at every scale.
-  const int pixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(m_chosen_size) * scale)), 1, 1000);
+  const int pixels = PixelSize(scale);
   const float line_height = fonts.LineSkip(file, m_chosen_size) * m_line_spacing;
   const float block = line_height * static_cast<float>(m_lines.size());
   const int column = static_cast<int>(m_alignment) % 3;

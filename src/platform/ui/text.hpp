@@ -69,10 +69,15 @@ class Text : public Graphic {
   std::string FontFile() const;
 
   void LayoutWidget(Vector2 size) override;
+  // After a layout: measures the lines at the pixel size they are drawn at through
+  // `to_pixel` and adds the rasters they are drawn from.
+  void PrepareDraw(const Affine2& to_pixel, std::vector<TextureKey>& rasters) const;
   void DrawWidget(DrawList& list, const PixelRect& clip, const Affine2& to_pixel, Vector2 min, Vector2 size,
                   float alpha, Color tint) override;
 
  private:
+  // The pixel size the lines are rasterised at, drawn through a matrix of this scale.
+  int PixelSize(float scale) const;
   // Lines of the text at `size` within `width`; false when a line had to overflow.
   bool Wrap(int size, float width, std::vector<std::string>& lines) const;
 

@@ -197,7 +197,9 @@ void UiModule::OnLayout() {
 }
 
 void UiModule::OnSceneLoaded() {
-  for (Canvas* c : RootCanvases()) c->PrepareTexts();
+  std::vector<TextureKey> rasters;
+  for (Canvas* c : RootCanvases()) c->PrepareTexts(rasters);
+  m_render.Backend().PrepareTexts(rasters);
 }
 
 void UiModule::DrawOverlay(DrawList& list) {

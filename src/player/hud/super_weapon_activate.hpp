@@ -36,6 +36,7 @@ class SuperWeaponActivate : public Component {
   float CurrDamage() const { return m_curr_damage; }
   float MaxDamage() const { return m_max_damage; }
   float Cooldown() const { return m_cooldown; }
+  TypePlayer Player() const { return m_type_player; }
 
   static void Describe(Fields<SuperWeaponActivate>& f);
 

@@ -15,6 +15,7 @@ void MoneyThrow::OnCreate() { PreloadMoney::Instance(); }
 void MoneyThrow::TrowMoney() { TrowMoney(GetTransform().Position()); }
 
 void MoneyThrow::TrowMoney(Vector3 position) {
+  if (m_drop_chance < 1.0f && Random::Value() >= m_drop_chance) return;
   struct KindMax {
     NameMoney name;
     int max;
@@ -56,6 +57,7 @@ Vector2 MoneyThrow::Landing(Vector2 from, Vector2 aim) {
 
 void MoneyThrow::Describe(Fields<MoneyThrow>& f) {
   f("m_max_bronze", &MoneyThrow::m_max_bronze, Within(0, kMaxCoinsPerKind));
+  f("m_drop_chance", &MoneyThrow::m_drop_chance, Within(0.0f, 1.0f));
   f("m_max_silver", &MoneyThrow::m_max_silver, Within(0, kMaxCoinsPerKind));
   f("m_max_gold", &MoneyThrow::m_max_gold, Within(0, kMaxCoinsPerKind));
   f("m_max_copper", &MoneyThrow::m_max_copper, Within(0, kMaxCoinsPerKind));

@@ -9,7 +9,9 @@
 namespace zr {
 
 // Scatters an enemy's coins around it when it dies: at least one bronze coin and up
-// to each kind's maximum of the others, taken from the pool inside a circle.
+// to each kind's maximum of the others, taken from the pool inside a circle. A death
+// throws coins only by `m_drop_chance` (0 to 1): the rank and file of a big horde pay
+// now and then, so a horde's floor is not paved with coins.
 class MoneyThrow : public Component {
   ZR_CLASS(MoneyThrow)
  public:
@@ -44,6 +46,7 @@ class MoneyThrow : public Component {
   int m_max_almazy_2 = 0;
   int m_max_almazy_1 = 0;
   float m_radius_throw = 1.0f;
+  float m_drop_chance = 1.0f;
 };
 
 }  // namespace zr

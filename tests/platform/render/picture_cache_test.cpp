@@ -379,17 +379,19 @@ TEST_F(PicturePreparingTest, APictureFirstShownLaterIsDrawnOnceReadyWithoutHoldi
   EXPECT_EQ(run.missing, 1u);
 }
 
-// A level in a window with the built-in player: every picture it draws has a raster
-// ready when first drawn (at most a bar emptying asks for a smaller size later).
-TEST(PicturePreparingLevelTest, ALevelAsksForNoPictureItCannotDraw) {
-  for (const char* level : {"level_2", "level_6"}) {
-    SCOPED_TRACE(level);
-    ScratchDir dir(std::string("zr_level_pictures_") + level);
+// A level in a window with the built-in player, one player or two on a split screen:
+// every picture it draws was made ready before its first frame (the second player's
+// camera, half-screen HUD and weapons included), so none is asked for while it plays.
+TEST(PicturePreparingLevelTest, ALevelAsksForNoPictureAfterItsFirstFrame) {
+  for (const auto& [level, players] :
+       {std::pair{"level_2", "1"}, std::pair{"level_6", "1"}, std::pair{"level_6", "2"}}) {
+    SCOPED_TRACE(std::string(level) + ", players " + players);
+    ScratchDir dir(std::string("zr_level_pictures_") + level + "_" + players);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const int code = RunProgram(
-        ZR_BINARY,
-        {"--scene", level, "--autoplay", "--seed", "1", "--seconds", "8", "--data-dir", (dir / "data").string()},
-        (dir / "stderr.txt").string());
+    const int code = RunProgram(ZR_BINARY,
+                                {"--scene", level, "--autoplay", "--autoplay-players", players, "--seed", "1",
+                                 "--seconds", "8", "--data-dir", (dir / "data").string()},
+                                (dir / "stderr.txt").string());
     ::unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(code, 0);
     std::ifstream in(dir / "stderr.txt");
@@ -398,7 +400,7 @@ TEST(PicturePreparingLevelTest, ALevelAsksForNoPictureItCannotDraw) {
       if (line.find("Pictures: ") != std::string::npos) pictures = line;
     }
     EXPECT_NE(pictures.find(" made "), std::string::npos) << pictures;
-    EXPECT_NE(pictures.find(", 0 of them with nothing to stand in"), std::string::npos) << pictures;
+    EXPECT_NE(pictures.find(", 0 asked for after a scene's first frame"), std::string::npos) << pictures;
   }
 }
 
