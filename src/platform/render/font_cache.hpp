@@ -20,7 +20,7 @@ namespace zr {
 // lines are kept apart from them.
 class FontCache : public EngineModule {
  public:
-  static constexpr std::size_t kMostOpenFonts = 12;
+  static constexpr std::size_t kMostOpenFonts = 24;
 
   static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

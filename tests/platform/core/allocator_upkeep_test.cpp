@@ -41,6 +41,9 @@ TEST(AllocatorUpkeepTest, TheHeapIsTrimmedOnceAWhileAfterEachLoad) {
     EXPECT_EQ(upkeep.Trims(), static_cast<std::size_t>(load));
   }
 
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator keeps its own pages";
+#endif
   // Blocks below the size mapped on their own, freed under one still in use: the heap
   // keeps their pages until it is trimmed.
   std::vector<std::unique_ptr<char[]>> blocks;
