@@ -1,6 +1,9 @@
 #include "platform/data/sprite.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <regex>
@@ -30,7 +33,7 @@ bool ReadPngSize(const std::string& text, Vector2& size) {
   return true;
 }
 
-void ReadSvgHeader(const std::string& text, Vector2& size, Vector2& pivot) {
+void ReadSvgHeader(const std::string& text, Vector2& size, Vector2& pivot, float& raster_scale) {
   static const std::regex view_box(
       R"svg(viewBox\s*=\s*"\s*[-0-9.eE]+[\s,]+[-0-9.eE]+[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*")svg");
   static const std::regex pivot_attr(R"svg(data-pivot\s*=\s*"\s*([-0-9.eE]+)[\s,]+([-0-9.eE]+)\s*")svg");
@@ -38,6 +41,15 @@ void ReadSvgHeader(const std::string& text, Vector2& size, Vector2& pivot) {
   std::smatch m;
   if (std::regex_search(head, m, view_box)) size = {std::stof(m[1].str()), std::stof(m[2].str())};
   if (std::regex_search(head, m, pivot_attr)) pivot = {std::stof(m[1].str()), std::stof(m[2].str())};
+  static const std::regex raster_scale_attr(R"svg(data-raster-scale\s*=\s*"\s*([0-9.eE]+)\s*")svg");
+  if (std::regex_search(head, m, raster_scale_attr)) {
+    // A value too large or small for a float (or none at all) keeps the default.
+    char* end = nullptr;
+    const float v = std::strtof(m[1].str().c_str(), &end);
+    if (end && *end == '\0' && std::isfinite(v) && v > 0.0f) {
+      raster_scale = std::clamp(v, Sprite::kSmallestRasterScale, 1.0f);
+    }
+  }
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ Sprite* Sprite::Load(std::string_view path) {
     if (file->ends_with(".png")) {
       ReadPngSize(*text, sprite->m_pixel_size);
     } else {
-      ReadSvgHeader(*text, sprite->m_pixel_size, sprite->m_pivot);
+      ReadSvgHeader(*text, sprite->m_pixel_size, sprite->m_pivot, sprite->m_raster_scale);
     }
   }
   Sprite* raw = sprite.get();

@@ -109,6 +109,12 @@ bool PictureLoader::WaitFor(std::uint64_t id, std::chrono::milliseconds timeout)
   });
 }
 
+bool PictureLoader::WaitForFinished(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_mutex);
+  m_done.wait_for(lock, timeout, [&] { return !m_finished.empty() || (m_queue.empty() && m_running.empty()); });
+  return !m_finished.empty();
+}
+
 void PictureLoader::Work() {
   for (;;) {
     std::pair<std::uint64_t, Job> next;

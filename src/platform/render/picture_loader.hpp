@@ -48,6 +48,9 @@ class PictureLoader {
   // Waits until the job has finished (its result then waits in TakeFinished); false
   // when the time ran out.
   bool WaitFor(std::uint64_t id, std::chrono::milliseconds timeout);
+  // Waits until some job has finished since the last TakeFinished; false when the time
+  // ran out or nothing is queued or running.
+  bool WaitForFinished(std::chrono::milliseconds timeout);
   const PictureDiskCache& DiskCache() const { return m_disk; }
 
   // Rasterises one job on the calling thread.

@@ -46,6 +46,8 @@ TextureKey QuadBuilder::SpriteKey(const Sprite* sprite, float pixel_w, float pix
   if (sprite->File().ends_with(".png")) return key;
   const Vector2 own = sprite->PixelSize();
   if (own.x <= 0.0f || own.y <= 0.0f) return key;
+  pixel_w *= sprite->RasterScale();
+  pixel_h *= sprite->RasterScale();
   // Each side on its own: a picture stretched along one side (a long wall) needs the
   // pixels of that side only.
   const float scale_x = std::min(QuantizeScale(pixel_w / own.x), kMaxRaster / own.x);

@@ -394,9 +394,12 @@ void SdlRenderBackend::FinishPreparing() {
   while (!m_jobs.empty()) {
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) break;
-    for (const auto& [job, sprite] : m_jobs)
-      m_loader.WaitFor(job, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+    // Each raster becomes a texture as soon as it is done, so the load holds only the
+    // rasters under way besides the textures (not every one of the scene).
+    const bool finished =
+        m_loader.WaitForFinished(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
     TakeFinished(true);
+    if (!finished) break;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/render/font_cache.hpp"
 #include "platform/render/picture_disk_cache.hpp"
 #include "platform/render/picture_loader.hpp"
+#include "platform/render/quad_builder.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/sdl_render_backend.hpp"
@@ -178,6 +179,38 @@ TEST(PictureDiskCacheTest, TrimmingRemovesTheLeastRecentlyUsedAndLeavesForeignFi
   // No folder at all, or none given: nothing to do.
   EXPECT_EQ(PictureDiskCache((dir.Path() / "none").string()).Trim(0, now).removed, 0u);
   EXPECT_EQ(PictureDiskCache("").Trim(0, now).removed, 0u);
+}
+
+// A soft picture is rasterised at the share of its drawn size its SVG names; a missing,
+// unreadable or out-of-range share keeps it whole (or at the smallest share).
+TEST(PictureSizeTest, ASoftPictureIsRasterisedAtTheShareOfItsDrawnSizeItNames) {
+  ScratchDir dir("zr_picture_soft");
+  fs::create_directories(dir / "Sprites");
+  Resources::AddRoot(dir.Path().string());
+  Engine engine;
+  struct Case {
+    const char* attribute;
+    float scale;
+  };
+  int n = 0;
+  for (const Case& c :
+       {Case{"", 1.0f}, Case{R"( data-raster-scale="0.25")", 0.25f}, Case{R"( data-raster-scale = " 0.5 ")", 0.5f},
+        Case{R"( data-raster-scale="0")", 1.0f}, Case{R"( data-raster-scale="7")", 1.0f},
+        Case{R"( data-raster-scale="0.0001")", 0.0625f}, Case{R"( data-raster-scale="1e99")", 1.0f},
+        Case{R"( data-raster-scale="0.2.5")", 1.0f}, Case{R"( data-raster-scale="soft")", 1.0f}}) {
+    SCOPED_TRACE(c.attribute);
+    const std::string name = "Soft" + std::to_string(n++);
+    dir.Write("Sprites/" + name + ".svg", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" )") +
+                                              R"(height="300" viewBox="0 0 400 300")" + c.attribute +
+                                              R"(><rect width="400" height="300" fill="#ccc"/></svg>)");
+    const Sprite* sprite = Sprite::Load("Sprites/" + name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->RasterScale(), c.scale);
+    const TextureKey key = QuadBuilder::SpriteKey(sprite, 800.0f, 600.0f);
+    // Drawn sizes go in steps of an eighth of an octave.
+    EXPECT_NEAR(key.width, 800.0f * c.scale, 800.0f * c.scale * 0.1f);
+    EXPECT_NEAR(key.height, 600.0f * c.scale, 600.0f * c.scale * 0.1f);
+  }
 }
 
 // The size asked for is the size made, each side on its own (a stretched picture), and
