@@ -44,8 +44,10 @@ void ReadSvgHeader(const std::string& text, Vector2& size, Vector2& pivot, float
   static const std::regex raster_scale_attr(R"svg(data-raster-scale\s*=\s*"\s*([0-9.eE]+)\s*")svg");
   if (std::regex_search(head, m, raster_scale_attr)) {
     // A value too large or small for a float (or none at all) keeps the default.
+    // The text is kept while `end` points into it.
+    const std::string text_value = m[1].str();
     char* end = nullptr;
-    const float v = std::strtof(m[1].str().c_str(), &end);
+    const float v = std::strtof(text_value.c_str(), &end);
     if (end && *end == '\0' && std::isfinite(v) && v > 0.0f) {
       raster_scale = std::clamp(v, Sprite::kSmallestRasterScale, 1.0f);
     }
