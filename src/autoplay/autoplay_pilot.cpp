@@ -304,6 +304,7 @@ void AutoplayPilot::WatchGameOver(bool up) {
 AutoplayPlanner::View AutoplayPilot::Look(Vector2 self, const AutoplaySight::Scene& seen) const {
   AutoplayPlanner::View view;
   view.self = self;
+  view.hazards = seen.hazards;
   for (const AutoplaySight::Enemy& enemy : seen.enemies) {
     view.enemies.push_back({enemy.feet, enemy.aim.has_value()});
   }

@@ -48,6 +48,15 @@ AutoplayPlanner::Plan AutoplayPlanner::Choose(const View& view) {
     Plan plan = walk_to(Goal::Fight, distance < kKeepAway ? back : enemy->position);
     plan.shoot_at = enemy->position;
     plan.walk = distance < kKeepAway || distance > kStandOffRange;
+    // No holding ground on spikes: off the hazard first, still shooting.
+    for (const Vector2& h : view.hazards) {
+      const Vector2 off = view.self - h;
+      if (off.Magnitude() >= kOnHazard) continue;
+      const Vector2 way = off.SqrMagnitude() > 1e-6f ? off.Normalized() : (view.self - enemy->position).Normalized();
+      plan.destination = view.self + way * kHazardClearance;
+      plan.walk = true;
+      break;
+    }
     return plan;
   }
   if (const Seen* enemy = Nearest(view.self, view.enemies, kFightRange, false)) {

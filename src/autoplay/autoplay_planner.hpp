@@ -25,6 +25,8 @@ class AutoplayPlanner {
   static constexpr float kArrival = 0.5f;
   // Steps this near a hazard's centre are pushed away from it.
   static constexpr float kHazardClearance = 2.0f;
+  // Standing this near one (on spikes, say) in a fight, the bot steps off it first.
+  static constexpr float kOnHazard = 1.2f;
 
   enum class Goal { None, Fight, Coin, Arrow, Hunt, Open };
 
@@ -39,6 +41,7 @@ class AutoplayPlanner {
     std::vector<Seen> coins;
     std::vector<Seen> openables;   // safes and chests not yet opened
     std::optional<Vector2> arrow;  // where the goal's arrow points
+    std::vector<Vector2> hazards;  // mines, saws, spikes, barrels
   };
   struct Plan {
     Goal goal = Goal::None;
