@@ -55,6 +55,7 @@ int RunUntilSignalled(std::vector<std::string> args, const fs::path& data, int s
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  fs::remove(data / "zedrush.log");
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -62,8 +63,15 @@ int RunUntilSignalled(std::vector<std::string> args, const fs::path& data, int s
     ::execv(ZR_BINARY, argv.data());
     ::_exit(127);
   }
-  for (int i = 0; i < 200 && !fs::exists(data / "zedrush.log"); ++i) ::usleep(20000);
-  ::usleep(400000);
+  // The signal is sent once this run's log says its scene is up (a log left by an
+  // earlier run in the same folder, or a slow start under the sanitizers, must not
+  // let it arrive before the game listens for it).
+  const auto started = [&] {
+    const auto log = ReadTextFile((data / "zedrush.log").string());
+    return log && log->find("loaded") != std::string::npos;
+  };
+  for (int i = 0; i < 500 && !started(); ++i) ::usleep(20000);
+  ::usleep(200000);
   ::kill(child, sig);
   int status = 0;
   ::waitpid(child, &status, 0);
