@@ -107,6 +107,9 @@ void AutoplayPilot::Listen() {
   Messenger::AddListener(GameEvents::KILL.name, this, std::function<void(int)>([this](int n) {
                            if (m_in_level) m_level.kills += n;
                          }));
+  Messenger::AddListener(GameEvents::DMG.name, this, std::function<void(float)>([this](float dealt) {
+                           if (dealt > 0.0f) m_last_hurt = Time::RealTime();
+                         }));
   Messenger::AddListener(GameEvents::DESTROY_PLAYER.name, this, std::function<void(TypePlayer)>([this](TypePlayer p) {
                            if (m_in_level && PlayerNumber(p) > 0) ++m_level.deaths;
                          }));
@@ -122,6 +125,7 @@ void AutoplayPilot::OnSceneLoaded() {
   Listen();
   m_drivers = {};
   m_coins_out_of_reach.clear();
+  m_last_hurt = Time::RealTime();
   m_clicker.Forget();
   m_clicker.Pause(AutoplayClicker::kInterval);
   m_loadout.Reset();
@@ -301,12 +305,14 @@ void AutoplayPilot::WatchGameOver(bool up) {
   Application::Quit();
 }
 
-AutoplayPlanner::View AutoplayPilot::Look(Vector2 self, const AutoplaySight::Scene& seen) const {
+AutoplayPlanner::View AutoplayPilot::Look(Vector2 self, const AutoplaySight::Scene& seen, const Driver& driver) const {
   AutoplayPlanner::View view;
   view.self = self;
   view.hazards = seen.hazards;
   for (const AutoplaySight::Enemy& enemy : seen.enemies) {
-    view.enemies.push_back({enemy.feet, enemy.aim.has_value()});
+    const bool blocked = Time::RealTime() < driver.blocked_until &&
+                         Vector2::Distance(enemy.feet, driver.blocked_shot) < kBlockedShotRadius;
+    view.enemies.push_back({enemy.feet, enemy.aim.has_value() && !blocked});
   }
   // Loot lying on spikes or by a mine is not worth the bites.
   for (const Vector2& p : seen.loot) {
@@ -345,7 +351,15 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
     const Camera* view = ViewOf(player);
     driver.in_view = view ? InView(*view, driver.seen) : 0;
   }
-  const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self, driver.seen));
+  const AutoplayPlanner::Plan plan = AutoplayPlanner::Choose(Look(self, driver.seen, driver));
+  // Shooting on and on while no enemy anywhere is hurt: the shots end in something the
+  // sight missed; that enemy counts as behind a wall for a while, so it is walked round to.
+  if (!plan.shoot_at) driver.shooting_since = now;
+  if (plan.shoot_at && now - std::max(driver.shooting_since, m_last_hurt) > kShotsInVain) {
+    driver.blocked_shot = *plan.shoot_at;
+    driver.blocked_until = now + kWalkRound;
+    driver.shooting_since = now;
+  }
 
   if (plan.walk && (now >= driver.next_plan || Vector2::Distance(plan.destination, driver.destination) > 1.0f)) {
     if (Vector2::Distance(plan.destination, driver.destination) > 1.0f) driver.stuck.NewGoal();

@@ -43,6 +43,11 @@ class AutoplayPilot : public EngineModule {
   // where it lies: coins this near its spot are no longer looked at.
   static constexpr double kCoinTimeout = 5.0;
   static constexpr float kOutOfReach = 0.5f;
+  // Shooting this long while no enemy is hurt, the one shot at is walked round to for
+  // kWalkRound instead (enemies this near its spot).
+  static constexpr double kShotsInVain = 8.0;
+  static constexpr double kWalkRound = 5.0;
+  static constexpr float kBlockedShotRadius = 1.5f;
   // A comics page is read this long before the next.
   static constexpr double kReadTime = 1.5;
   // A game over still up this long after every answer was tried is a lost level.
@@ -73,6 +78,9 @@ class AutoplayPilot : public EngineModule {
     double next_look = 0.0;
     AutoplaySight::Scene seen;
     bool super_down = false;
+    double shooting_since = 0.0;
+    Vector2 blocked_shot;
+    double blocked_until = -1.0;
     // Living enemies inside this player's view at the last look.
     int in_view = 0;
   };
@@ -91,7 +99,7 @@ class AutoplayPilot : public EngineModule {
   // A full super-weapon meter is released at a crowd: kCrowd enemies within the
   // stand-off range while shooting.
   void ReleaseSuper(int player, Vector2 self, bool shooting, Driver& driver);
-  AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen) const;
+  AutoplayPlanner::View Look(Vector2 self, const AutoplaySight::Scene& seen, const Driver& driver) const;
   // The view a player sees: the main camera, or in a two-player game the camera of the
   // player's own half of the screen.
   const Camera* ViewOf(int player);
@@ -127,6 +135,7 @@ class AutoplayPilot : public EngineModule {
   int m_level_number = 0;
   int m_last_money = -1;
   bool m_game_over_up = false;
+  double m_last_hurt = 0.0;
   double m_game_over_stuck_since = -1.0;
 
   AutoplayTally::Game m_game;

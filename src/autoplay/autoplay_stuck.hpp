@@ -16,6 +16,10 @@ class AutoplayStuck {
   // and fro along a wall) is as stuck as one that stands.
   static constexpr double kStuckTime = 1.0;
   static constexpr float kStill = 0.3f;
+  // Nor may it pace to and fro for long: this long within kPace of one spot is stuck
+  // too (two plans taking turns beside a boulder, one up, one down).
+  static constexpr double kPaceTime = 3.0;
+  static constexpr float kPace = 1.0f;
   static constexpr double kBackTime = 0.4;
   static constexpr double kSideTime = 0.8;
   // Stuck this often on the way to one goal: give that goal up.
@@ -32,6 +36,8 @@ class AutoplayStuck {
  private:
   Vector2 m_anchor;
   double m_still_since = 0.0;
+  Vector2 m_pace_anchor;
+  double m_pace_since = 0.0;
   Vector2 m_heading;
   double m_back_until = -1.0;
   double m_side_until = -1.0;

@@ -155,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         StalledCase{"4", "103", "1", false, "two coins out of reach, chased by turns"},
         StalledCase{"1", "9", "2", false,
                     "two players aim with the stick: the game's own target lay behind a wall's corner"},
-        StalledCase{"7", "202", "2", false, "two players wedged each other between a tree and the sandbags"}),
+        StalledCase{"7", "202", "2", false, "two players wedged each other between a tree and the sandbags"},
+        StalledCase{
+            "10", "30001", "1", false,
+            "beside a boulder: two plans taking turns, then shots that hurt no enemy, for the rest of the run"}),
     [](const ::testing::TestParamInfo<StalledCase>& info) {
       return std::string("Level") + info.param.level + "Seed" + info.param.seed + "Players" + info.param.players +
              (info.param.saved_gun ? "SavedGun" : "");

@@ -72,6 +72,20 @@ TEST(AutoplayStuck, AWalkThatOnlyWobblesRoundOneSpotIsStuck) {
   EXPECT_TRUE(backed);
 }
 
+TEST(AutoplayStuck, PacingToAndFroBesideOneSpotIsStuckToo) {
+  // Two plans taking turns: up for a while, down for a while, never getting anywhere.
+  AutoplayStuck stuck;
+  double now = 0.0;
+  bool backed = false;
+  for (int i = 0; i < 60 * 6 && !backed; ++i, now += kFrame) {
+    const float phase = static_cast<float>(i % 60) / 60.0f;
+    const Vector2 self{0.0f, 0.8f * (phase < 0.5f ? phase : 1.0f - phase) * 2.0f};
+    const Vector2 step{0.0f, phase < 0.5f ? 1.0f : -1.0f};
+    backed = stuck.Step(now, self, step) == step * -1.0f && now > AutoplayStuck::kPaceTime * 0.9;
+  }
+  EXPECT_TRUE(backed);
+}
+
 TEST(AutoplayStuck, GivesUpAGoalAfterSoManyTriesAndStartsAfreshForTheNext) {
   AutoplayStuck stuck;
   double now = 0.0;
