@@ -8,7 +8,8 @@
 # Or lets the built-in player play every level, alone and as two, for MINUTES of real
 # time per level and player count (a won or timed-out run starts again from the next
 # seed), at most JOBS runs at a time, and prints a table of runs, wins, sanitizer
-# reports and memory over time:
+# reports and memory over time (the last run, cut short by the deadline, counts among the
+# runs only when it was won by then):
 #
 #   bash scripts/soak.sh --autoplay [--minutes 10] [--players "1 2"] [--jobs 4] [--seed 1] [--levels "level_1 ..."]
 #
@@ -191,7 +192,7 @@ autoplay_level() {
   rm -rf "$dir"
   mkdir -p "$dir"
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    local run=$dir/run_$runs rc=0 pid start left
+    local run=$dir/run_$runs rc=0 pid start left cut=0
     mkdir -p "$run/data"
     left=$(( deadline - $(date +%s) ))
     # UBSan halts on its first report, as ASan does, so every report ends its run.
@@ -205,7 +206,10 @@ autoplay_level() {
     : > "$run/rss.txt"
     while kill -0 "$pid" 2>/dev/null; do
       # Out of time: ended the way a player's signal ends it (the game stores and quits).
-      [ "$(( $(date +%s) - start ))" -gt "$left" ] && kill -TERM "$pid" 2>/dev/null
+      if [ "$cut" = 0 ] && [ "$(( $(date +%s) - start ))" -gt "$left" ]; then
+        kill -TERM "$pid" 2>/dev/null
+        cut=1
+      fi
       local rss
       rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
       [ -n "$rss" ] && echo "$(( $(date +%s) - start )) $rss" >> "$run/rss.txt"
@@ -226,9 +230,13 @@ print(round(d["game_time"], 1), int(any(e["name"] == "NextLevel" for e in d["eve
       memory_verdict=$(judge "$run/rss.txt")
     fi
     echo "run $runs seed $run_seed: exit $rc, game time $game s, won $won, $found sanitizer reports," \
-         "memory $memory_verdict" >> "$dir/runs.txt"
-    runs=$((runs + 1))
-    wins=$((wins + won))
+         "memory $memory_verdict$([ "$cut" = 1 ] && echo ", cut short at the deadline")" >> "$dir/runs.txt"
+    # A run the deadline cut short is no verdict on the level: it counts for its reports
+    # and its exit only.
+    if [ "$cut" = 0 ] || [ "$won" = 1 ]; then
+      runs=$((runs + 1))
+      wins=$((wins + won))
+    fi
     reports=$((reports + found))
     [ "$rc" -eq 0 ] || bad_exits=$((bad_exits + 1))
     game_total=$(awk -v t="$game_total" -v g="$game" 'BEGIN {print t + g}')

@@ -377,7 +377,7 @@ void AutoplayPilot::Drive(int player, Object& body, Driver& driver) {
   }
 
   const Vector2 walk =
-      plan.walk ? AutoplaySight::ClearStep(self, AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards))
+      plan.walk ? AutoplaySight::ClearStep(body, AutoplayPlanner::Steer(self, driver.corners, driver.seen.hazards))
                 : Vector2{};
   const Vector2 step = driver.stuck.Step(now, self, walk);
   // A coin or a box that stopped the walk this often is left where it is.

@@ -54,10 +54,15 @@ std::optional<Vector2> AutoplaySight::AimPoint(Vector2 self, Vector2 feet) {
   return std::nullopt;
 }
 
-bool AutoplaySight::BodyBlocked(Vector2 feet) {
+bool AutoplaySight::BodyBlocked(Vector2 feet, const Object* others_than) {
   static const int kWalls = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetDefault());
-  for (const Collider2D* c : Physics2D::OverlapBoxAll(feet + Vector2{0.0f, kBodySize.y * 0.5f}, kBodySize, kWalls)) {
-    if (!c->IsTrigger()) return true;
+  static const int kBodies = GetLayerMask::MaskOf(GetLayerMask::Instance()->GetPlayer()) | LayerMaskNamed("NPS");
+  const int layers = others_than ? kWalls | kBodies : kWalls;
+  for (const Collider2D* c : Physics2D::OverlapBoxAll(feet + Vector2{0.0f, kBodySize.y * 0.5f}, kBodySize, layers)) {
+    if (c->IsTrigger()) continue;
+    bool own = false;
+    for (const Object* o = c->GetObject(); o && !own; o = o->Parent()) own = o == others_than;
+    if (!own) return true;
   }
   return false;
 }
@@ -79,8 +84,10 @@ void AutoplaySight::FitBody(std::vector<Vector2>& corners) {
   }
 }
 
-Vector2 AutoplaySight::ClearStep(Vector2 self, Vector2 step) {
-  if (step.SqrMagnitude() <= 0.0f || !BodyBlocked(self + step * kProbe)) return step;
+Vector2 AutoplaySight::ClearStep(const Object& body, Vector2 step) {
+  const Vector2 self = Flat(body);
+  auto blocked = [&](Vector2 way) { return BodyBlocked(self + way * kProbe, &body); };
+  if (step.SqrMagnitude() <= 0.0f || !blocked(step)) return step;
   // Turned a little more each way, the first way the body fits; the lower way first,
   // since what the mesh misses stands above the feet.
   auto turn = [&](float a) {
@@ -90,8 +97,8 @@ Vector2 AutoplaySight::ClearStep(Vector2 self, Vector2 step) {
     Vector2 first = turn(static_cast<float>(n) * kProbeTurn);
     Vector2 second = turn(-static_cast<float>(n) * kProbeTurn);
     if (second.y < first.y) std::swap(first, second);
-    if (!BodyBlocked(self + first * kProbe)) return first;
-    if (!BodyBlocked(self + second * kProbe)) return second;
+    if (!blocked(first)) return first;
+    if (!blocked(second)) return second;
   }
   return step;
 }

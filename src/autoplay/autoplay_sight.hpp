@@ -36,21 +36,24 @@ class AutoplaySight {
   // The walking body: feet at the bottom of a capsule this big.
   static constexpr Vector2 kBodySize{0.8f, 1.7f};
 
-  // Whether a body standing with its feet at `feet` would be inside a wall or a prop.
-  static bool BodyBlocked(Vector2 feet);
+  // Whether a body standing with its feet at `feet` would be inside a wall or a prop;
+  // with `others_than`, also inside another player's body or an ally's (never that body's
+  // own colliders).
+  static bool BodyBlocked(Vector2 feet, const Object* others_than = nullptr);
   // A walk's corners moved down, where needed, so the whole body fits: the navigation
   // mesh knows only the feet, and a corner that hugs the foot of a wall above leaves
   // the head in the wall.
   static void FitBody(std::vector<Vector2>& corners);
 
-  // The walk's step, turned aside when the body would run into a wall or a prop a
-  // little ahead (the mesh knows only the feet; a post, a bench's end or a wall above
-  // catches the head or the shoulders): turned by kProbeTurn, then twice that, up to
-  // four times, either way (the lower one first), the first way the body fits; as it is
-  // when none does.
+  // The walking body's step, turned aside when the body would run into a wall, a prop,
+  // the other player or an ally a little ahead (the mesh knows only the feet; a post, a
+  // bench's end or a wall above catches the head or the shoulders, and two players wedge
+  // each other between a tree and sandbags): turned by kProbeTurn, then twice that, up
+  // to four times, either way (the lower one first), the first way the body fits; as it
+  // is when none does.
   static constexpr float kProbe = 0.3f;
   static constexpr float kProbeTurn = 0.35f;  // radians, about 20 degrees
-  static Vector2 ClearStep(Vector2 self, Vector2 step);
+  static Vector2 ClearStep(const Object& body, Vector2 step);
   // Where an object stands on the floor.
   static Vector2 Flat(const Object& o);
   // Everything within `radius` of the player's feet at `self`.

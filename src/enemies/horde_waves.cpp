@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "enemies/ai/ai_zombie.hpp"
 #include "enemies/enemy_horde.hpp"
 #include "foundations/constants.hpp"
 #include "foundations/game_events.hpp"
@@ -104,23 +105,21 @@ Object* HordeWaves::ChooseSpawnPoint() const {
   return fitting[static_cast<std::size_t>(Random::Range(0, static_cast<int>(fitting.size())))];
 }
 
-int HordeWaves::EnemiesNearPlayers() const {
+int HordeWaves::EnemiesAfterPlayers() const {
   std::vector<Vector2> players;
   for (const PlayerStat* player : {PlayerStat::GetPlayerStat_ONE(), PlayerStat::GetPlayerStat_TWO()}) {
     if (player && !player->IsDead()) players.push_back(player->GetTransform().Position().XY());
   }
-  int near = 0;
+  int after = 0;
   for (const EnemyStat* enemy : Engine::Current().FindObjectsOfType<EnemyStat>()) {
     if (enemy->GetHealth().CurrValue() <= 0.0f) continue;
+    const AIZombie* zombie = enemy->GetObject()->GetComponent<AIZombie>();
+    bool counts = zombie && zombie->GetStateAI() == AIZombie::StateAI::ATTACK_PLAYER;
     const Vector2 at = enemy->GetTransform().Position().XY();
-    for (const Vector2& player : players) {
-      if (Vector2::Distance(player, at) <= m_max_distance) {
-        ++near;
-        break;
-      }
-    }
+    for (const Vector2& player : players) counts = counts || Vector2::Distance(player, at) <= m_max_distance;
+    after += counts;
   }
-  return near;
+  return after;
 }
 
 Routine HordeWaves::Waves() {
@@ -132,7 +131,9 @@ Routine HordeWaves::Waves() {
     while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
     co_await Wait(m_wave_interval);
     while (Constants::IS_BLOCK_CONTROLL) co_await NextFrame();
-    if (m_max_alive > 0 && EnemiesNearPlayers() >= m_max_alive) continue;
+    // Two players hold off a bigger crowd, as they meet bigger packs.
+    const float crowd = EnemyHorde::ForPlayers(static_cast<float>(m_max_alive), EnemyHorde::PlayersInPlay());
+    if (m_max_alive > 0 && static_cast<float>(EnemiesAfterPlayers()) >= crowd) continue;
     if (Object* point = ChooseSpawnPoint()) {
       EnemyHorde::Params pack{m_enemys, {Ref<Object>(point)},     m_timer_spawn, PackCount(m_waves_released),
                               true,     m_is_ignore_target_level, m_health};

@@ -19,9 +19,10 @@ namespace zr {
 // only while the players can move (not in a scripted scene). After every
 // `m_waves_before_quiet` packs the zone keeps quiet for `m_quiet_seconds`; every pack
 // is `m_count_growth` bigger than the one before, so a fight builds up, and a pack
-// waits for the next interval while `m_max_alive` (above 0) living enemies already
-// stand within `m_max_distance` of a player, so zones that overlap or a player who
-// falls behind meet a crowd, not a pile that only grows. The packs stop
+// waits for the next interval while `m_max_alive` (above 0) living enemies are already
+// after the players (within `m_max_distance` of one, or hunting one from afar), so
+// zones that overlap or a player who falls behind meet a crowd, not a pile (two
+// players' crowd is as much bigger as their packs). The packs stop
 // when the level is won, or after `m_max_waves` packs when that is above 0. They do
 // not count for the level goal unless `m_is_ignore_target_level` is false. A zone with
 // `m_is_hold_level` and a count of packs holds the level until its last pack is out:
@@ -49,8 +50,9 @@ class HordeWaves : public Component {
   Routine Waves();
   // The spawn point for the next pack; none when no living player has one in reach.
   Object* ChooseSpawnPoint() const;
-  // Living enemies within `m_max_distance` of a living player.
-  int EnemiesNearPlayers() const;
+  // Living enemies within `m_max_distance` of a living player, or zombies anywhere
+  // that hunt one (a pack on its way counts before it arrives).
+  int EnemiesAfterPlayers() const;
   void OnNextLevel();
 
   std::vector<Ref<Object>> m_enemys;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -106,44 +107,59 @@ TEST_F(AutoplayRun, AChainOfLevelRunsUnlocksLevelAfterLevel) {
   }
 }
 
-TEST_F(AutoplayRun, WinsWhereItOnceStalled) {
-  struct Case {
-    const char* level;
-    const char* seed;
-    const char* players;
-    // With the second gun of the saved slots in hand, as a player who switched guns in
-    // an earlier level left it.
-    bool saved_gun;
-    const char* why;
-  };
-  const Case cases[] = {
-      {"4", "431", "1", true, "a gunner at the reception desk hides its chest behind the desk's top, not its hips"},
-      {"9", "927", "1", true, "the same save in a later level"},
-      {"10", "1019", "1", true, "the same save in the last level"},
-      {"10", "1019", "1", false, "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
-      {"1", "22", "1", false, "a path whose first corner lies a hair past the body, against the wall above it"},
-      {"1", "2", "1", false, "a lamp a body's height below a wall: the feet fit between, the body wedges"},
-      {"1", "15", "1", false, "the end of a barrier catches the head on a walk past it, and the body wobbles there"},
-      {"10", "3", "1", false, "the head against a rock wall the feet pass under"},
-      {"4", "103", "1", false, "two coins out of reach, chased by turns"},
-      {"1", "9", "2", false, "two players aim with the stick: the game's own target lay behind a wall's corner"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("level ") + c.level + ", seed " + c.seed + ": " + c.why);
-    const std::string level = std::string("level_") + c.level;
-    std::filesystem::remove_all(dir / "data");  // each case from its own fresh save
-    std::vector<std::string> args = {
-        "--scene", level, "--pref", std::string("progress_level=") + c.level, "--autoplay-players", c.players};
-    if (c.saved_gun) {
-      args.insert(args.end(), {"--pref", "pl_1weapon_curr=1", "--pref", "pl_1weapon_name_slot0=MIP400", "--pref",
-                               "pl_1weapon_name_slot1=SPARK", "--pref", "pl_1weapon_name_slot2=Shotgun"});
-    }
-    const nlohmann::json dump = Run(args, 900.0, c.seed);
-    ASSERT_TRUE(dump.is_object());
-    EXPECT_EQ(Events(dump, "NextLevel"), 1);
-    EXPECT_EQ(LastLine(level).rfind("autoplay: " + level + " won,", 0), 0u) << LastLine(level);
+// Levels it once stalled in, each case a test of its own (a whole level apiece).
+struct StalledCase {
+  const char* level;
+  const char* seed;
+  const char* players;
+  // With the second gun of the saved slots in hand, as a player who switched guns in
+  // an earlier level left it.
+  bool saved_gun;
+  const char* why;
+};
+
+void PrintTo(const StalledCase& c, std::ostream* os) { *os << c.why; }
+
+class AutoplayStalled : public AutoplayRun, public ::testing::WithParamInterface<StalledCase> {};
+
+TEST_P(AutoplayStalled, WinsWhereItOnceStalled) {
+  const StalledCase& c = GetParam();
+  SCOPED_TRACE(c.why);
+  const std::string level = std::string("level_") + c.level;
+  std::vector<std::string> args = {
+      "--scene", level, "--pref", std::string("progress_level=") + c.level, "--autoplay-players", c.players};
+  if (c.saved_gun) {
+    args.insert(args.end(), {"--pref", "pl_1weapon_curr=1", "--pref", "pl_1weapon_name_slot0=MIP400", "--pref",
+                             "pl_1weapon_name_slot1=SPARK", "--pref", "pl_1weapon_name_slot2=Shotgun"});
   }
+  const nlohmann::json dump = Run(args, 900.0, c.seed);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(Events(dump, "NextLevel"), 1);
+  EXPECT_EQ(LastLine(level).rfind("autoplay: " + level + " won,", 0), 0u) << LastLine(level);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoplayStalled,
+    ::testing::Values(
+        StalledCase{"4", "431", "1", true,
+                    "a gunner at the reception desk hides its chest behind the desk's top, not its hips"},
+        StalledCase{"9", "927", "1", true, "the same save in a later level"},
+        StalledCase{"10", "1019", "1", true, "the same save in the last level"},
+        StalledCase{"10", "1019", "1", false,
+                    "a walk under a ridge whose foot leaves no room for the head at the mesh's corner"},
+        StalledCase{"1", "22", "1", false,
+                    "a path whose first corner lies a hair past the body, against the wall above"},
+        StalledCase{"1", "2", "1", false, "a lamp a body's height below a wall: the feet fit between, the body wedges"},
+        StalledCase{"1", "15", "1", false, "the end of a barrier catches the head on a walk past it; the body wobbles"},
+        StalledCase{"10", "3", "1", false, "the head against a rock wall the feet pass under"},
+        StalledCase{"4", "103", "1", false, "two coins out of reach, chased by turns"},
+        StalledCase{"1", "9", "2", false,
+                    "two players aim with the stick: the game's own target lay behind a wall's corner"},
+        StalledCase{"7", "202", "2", false, "two players wedged each other between a tree and the sandbags"}),
+    [](const ::testing::TestParamInfo<StalledCase>& info) {
+      return std::string("Level") + info.param.level + "Seed" + info.param.seed + "Players" + info.param.players +
+             (info.param.saved_gun ? "SavedGun" : "");
+    });
 
 TEST_F(AutoplayRun, PlaysTheWholeGameFromTheLogoToTheCongratulation) {
   // The default start with a fresh data folder: the consent dialog, the menu, the

@@ -49,24 +49,33 @@ TEST_F(AutoplaySightYard, MovesAWalksCornersDownUntilTheHeadClearsAWallAbove) {
   EXPECT_EQ(corners[3], Vector2(0, 1.2f));
 }
 
-TEST_F(AutoplaySightYard, TurnsAStepAsideWhereTheHeadWouldRunIntoAWallAbove) {
+TEST_F(AutoplaySightYard, TurnsAStepAsideWhereTheBodyWouldRunIntoAWallAboveOrAnAlly) {
   // A wall whose foot is at y = 2, from x = -1 on: walking east at y = 1 keeps the feet
   // clear of it, but not the head.
   Wall({3, 3}, {8, 2});
+  Object* me = Place("Prefabs/EnemyTest/Player", {-1.6f, 1.0f});
   Run(0.05);
   const Vector2 east{1, 0};
-  const Vector2 turned = AutoplaySight::ClearStep({-1.6f, 1.0f}, east);
+  const Vector2 turned = AutoplaySight::ClearStep(*me, east);
   EXPECT_LT(turned.y, -0.3f) << "down and away from the wall";
   EXPECT_GT(turned.x, 0.0f) << "still on the way";
-  EXPECT_FALSE(AutoplaySight::BodyBlocked(Vector2{-1.6f, 1.0f} + turned * AutoplaySight::kProbe));
-  // In the open the step stays as it is; so does one with no way round (inside a pit).
-  EXPECT_EQ(AutoplaySight::ClearStep({-1.6f, -4.0f}, east), east);
+  EXPECT_FALSE(AutoplaySight::BodyBlocked(Vector2{-1.6f, 1.0f} + turned * AutoplaySight::kProbe, me));
+  // In the open the step stays as it is: the body's own colliders never block it.
+  me->GetTransform().SetPosition({-1.6f, -4.0f, 0.0f});
+  Run(0.05);
+  EXPECT_EQ(AutoplaySight::ClearStep(*me, east), east);
+  // An ally standing just ahead is walked round.
+  Place("Prefabs/PlayerTest/Friend", {-0.7f, -4.0f});
+  Run(0.05);
+  EXPECT_NE(AutoplaySight::ClearStep(*me, east), east);
+  // With no way round (inside a pit) the step stays as it is too.
   Wall({-1.6f, -9.0f}, {3.0f, 0.2f});
   Wall({-1.6f, -11.2f}, {3.0f, 0.2f});
   Wall({-3.2f, -10.0f}, {0.2f, 3.0f});
   Wall({0.0f, -10.0f}, {0.2f, 3.0f});
+  me->GetTransform().SetPosition({-1.6f, -10.9f, 0.0f});
   Run(0.05);
-  EXPECT_EQ(AutoplaySight::ClearStep({-1.6f, -10.9f}, east), east);
+  EXPECT_EQ(AutoplaySight::ClearStep(*me, east), east);
 }
 
 }  // namespace

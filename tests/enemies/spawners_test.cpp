@@ -7,6 +7,7 @@
 #include "enemies/ai/ai_zombie.hpp"
 #include "enemies/create_zombies_immediately.hpp"
 #include "enemies/enemy_creator.hpp"
+#include "enemies/enemy_spawn_setup.hpp"
 #include "enemies/horde_waves.hpp"
 #include "enemies/trap_horde_zombies.hpp"
 #include "foundations/constants.hpp"
@@ -212,6 +213,7 @@ TEST_F(Spawners, WavesComeFromBeyondTheViewInPacksWithAQuietStretchAndEndAfterTh
 
 TEST_F(Spawners, WavesGrowAndHoldTheLevelUntilTheLastPackIsOut) {
   Object* goal = Container()->Parent();
+  Object* arrow = engine.CreateObject("Arrow", goal);
   goal->AddComponent<TargetKillAllEnemy>();
   test::BusLog bus;
   Zone("HordeWaves",
@@ -233,6 +235,9 @@ TEST_F(Spawners, WavesGrowAndHoldTheLevelUntilTheLastPackIsOut) {
   for (int frame = 0; frame < static_cast<int>(45.0 / Time::kFixedDeltaTime) && bus.Count("NextLevel") == 0; ++frame) {
     engine.Tick(Time::kFixedDeltaTime);
     if (let_go_at < 0.0 && HordeWaves::ZonesHoldingLevel() == 0) let_go_at = Time::GameTime();
+    if (Time::GameTime() > TargetKillAllEnemy::kFirstCheckSeconds + 1.0 && let_go_at < 0.0) {
+      ASSERT_FALSE(arrow->ActiveSelf()) << "nobody to point at while only the waves hold the level";
+    }
     for (Object* z : ZombiesInPlay(engine)) {
       if (Time::GameTime() - last_spawn_at > 2.0) packs.push_back(0);
       ++packs.back();
@@ -261,27 +266,35 @@ TEST_F(Spawners, NoPackComesWhileAScriptedSceneHoldsThePlayers) {
   EXPECT_FALSE(ZombiesInPlay(engine).empty());
 }
 
-TEST_F(Spawners, APackWaitsWhileTheCrowdAroundAPlayerIsFull) {
+TEST_F(Spawners, APackWaitsWhileTheCrowdAfterAPlayerIsFull) {
   Zone("HordeWaves",
        {{"m_enemys", {{{"template", "Prefabs/Enemies/Walker"}}}},
         {"m_count_per_wave", 1},
         {"m_wave_interval", 2},
         {"m_min_distance", 5},
-        {"m_max_distance", 20},
+        {"m_max_distance", 10},
         {"m_max_alive", 3}},
-       {{-13, 0}});
+       {{-9, 0}});
   std::vector<Object*> crowd;
   for (const Vector2 at : {Vector2{8, 4}, Vector2{8, -4}, Vector2{12, 6}})
     crowd.push_back(Place("Prefabs/Enemies/Walker", at));
-  Place("Prefabs/Enemies/Walker", {-19, 9});  // beyond the reach: not in the crowd
+  Object* far = Place("Prefabs/Enemies/Walker", {-19, 9});  // beyond the reach and idle: not in the crowd
   WalkIn();
   Run(9.0);
   EXPECT_EQ(ZombiesInPlay(engine).size(), 4u) << "three around the player: no pack";
   engine.Destroy(crowd.back());
   Run(3.5);
   EXPECT_EQ(ZombiesInPlay(engine).size(), 4u) << "one pack, and the crowd is full again";
-  Run(6.0);
-  EXPECT_EQ(ZombiesInPlay(engine).size(), 4u);
+  // A zombie hunting the player from beyond the reach is on its way: it counts already.
+  EnemySpawnSetup::Provoke(*far, true, 0);
+  engine.Destroy(crowd.front());
+  Run(3.5);
+  EXPECT_GT(Vector2::Distance(far->GetTransform().Position().XY(), {5, 0}), 10.0f) << "still on its way";
+  EXPECT_EQ(ZombiesInPlay(engine).size(), 3u) << "the hunter fills the crowd: no pack";
+  // Two players hold off a crowd of 3 x 1.75: packs come again.
+  Constants::IS_TWO_PLAYER = true;
+  Run(3.5);
+  EXPECT_GT(ZombiesInPlay(engine).size(), 3u);
 }
 
 TEST_F(Spawners, WavesStopWhenTheLevelIsWon) {

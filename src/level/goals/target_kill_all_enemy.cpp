@@ -45,14 +45,18 @@ Routine TargetKillAllEnemy::CheckEnemies() {
 
 void TargetKillAllEnemy::OnUpdate() {
   if (!m_shoow_arrow) return;
+  Object* arrow = m_arrow.Get();
+  if (!arrow) return;
+  // While only horde waves still to come hold the level, there is nobody to point at.
+  const Object* enemies = m_enemy_transform.Get();
+  const bool anyone = enemies && enemies->ChildCount() > 0;
+  arrow->SetActive(anyone);
+  if (!anyone) return;
   // A player who joins late is picked up here as well as at the checks.
   if (!m_player_one_stat) m_player_one_stat.Reset(PlayerStat::GetPlayerStat_ONE());
   const PlayerStat* player = m_player_one_stat.Get();
-  Object* arrow = m_arrow.Get();
-  if (!player || !arrow) return;
-  if (const Object* enemies = m_enemy_transform.Get(); enemies && enemies->ChildCount() > 0) {
-    m_target.Reset(enemies->Child(0));
-  }
+  if (!player) return;
+  m_target.Reset(enemies->Child(0));
   const Object* target = m_target.Get();
   if (!target) return;
   const Vector3 from = player->GetTransform().Position();

@@ -101,7 +101,7 @@ Canvas::ClipBox Canvas::MaskOf(const Object& o, Vector2 min, Vector2 size, const
   return box;
 }
 
-void Canvas::PrepareTexts(std::vector<TextureKey>& rasters) {
+void Canvas::PrepareTexts(const std::vector<Affine2>& world_to_pixels, std::vector<TextureKey>& rasters) {
   Object& root = *GetObject();
   Vector2 size = Size();
   Vector2 min = size * -0.5f;
@@ -111,22 +111,27 @@ void Canvas::PrepareTexts(std::vector<TextureKey>& rasters) {
     const Vector2 pivot = rt ? rt->Pivot() : Vector2{0.5f, 0.5f};
     min = {-pivot.x * size.x, -pivot.y * size.y};
   }
-  // A world canvas's pixel size follows its camera, known only when drawn.
-  PrepareTexts(root, min, size, Affine2{}, m_render_mode == RenderMode::ScreenSpace ? &rasters : nullptr);
+  std::vector<Affine2> to_pixels;
+  if (m_render_mode == RenderMode::ScreenSpace) {
+    to_pixels.push_back(ScreenMatrix());
+  } else {
+    for (const Affine2& view : world_to_pixels) to_pixels.push_back(view * GetTransform().WorldMatrix());
+  }
+  Rasters out{to_pixels, rasters};
+  PrepareTexts(root, min, size, Affine2{}, out);
 }
 
-void Canvas::PrepareTexts(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas,
-                          std::vector<TextureKey>* rasters) {
+void Canvas::PrepareTexts(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, Rasters& out) {
   for (Text* t : o.GetComponents<Text>()) {
     t->LayoutWidget(size);
-    if (rasters) t->PrepareDraw(ScreenMatrix() * to_canvas, *rasters);
+    for (const Affine2& to_pixel : out.to_pixels) t->PrepareDraw(to_pixel * to_canvas, out.keys);
   }
   for (Object* child : o.Children()) {
     Vector2 child_min, child_size;
     Affine2 child_to_canvas;
     RectTransform::Place(*child, child->GetComponent<RectTransform>(), min, size, to_canvas, child_min, child_size,
                          child_to_canvas);
-    PrepareTexts(*child, child_min, child_size, child_to_canvas, rasters);
+    PrepareTexts(*child, child_min, child_size, child_to_canvas, out);
   }
 }
 

@@ -40,9 +40,10 @@ class Canvas : public Component, public WorldDrawable {
   // Lays every active widget out and records the draw and hit order.
   void Layout();
   // Fits every text of the canvas, shown or not, at the size it has now: a panel that
-  // opens later (or the play screen after the mission panel) finds its texts measured;
-  // a screen canvas adds the rasters its lines are drawn from to `rasters`.
-  void PrepareTexts(std::vector<TextureKey>& rasters);
+  // opens later (or the play screen after the mission panel) finds its texts measured,
+  // and adds the rasters its lines are drawn from to `rasters`: a screen canvas's, or a
+  // world canvas's as each of these camera views shows it now.
+  void PrepareTexts(const std::vector<Affine2>& world_to_pixels, std::vector<TextureKey>& rasters);
   void Draw(DrawList& list, const PixelRect& clip, const Affine2& canvas_to_pixel);
   // The screen canvas's matrix from canvas units to window pixels (y down).
   Affine2 ScreenMatrix() const;
@@ -86,7 +87,11 @@ class Canvas : public Component, public WorldDrawable {
   static ClipBox MaskOf(const Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, const ClipBox& outer);
   void Visit(Object& o, Vector2 parent_min, Vector2 parent_size, const Affine2& parent_to_canvas, float alpha,
              bool interactable, bool catches, const ClipBox& mask);
-  void PrepareTexts(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, std::vector<TextureKey>* rasters);
+  struct Rasters {
+    const std::vector<Affine2>& to_pixels;  // from the canvas to the pixels it is seen at
+    std::vector<TextureKey>& keys;
+  };
+  void PrepareTexts(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, Rasters& out);
   void AddGraphics(Object& o, Vector2 min, Vector2 size, const Affine2& to_canvas, float alpha, bool interactable,
                    bool catches, const ClipBox& mask);
 

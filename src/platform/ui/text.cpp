@@ -86,6 +86,33 @@ void Text::LayoutWidget(Vector2 size) {
     m_block_height = fonts.LineSkip(file, lo) * m_line_spacing * static_cast<float>(m_lines.size());
     return;
   }
+  // Each size tried opens and shapes at that size: first the largest, then the size its
+  // extent there suggests and the one above, before halving what is left.
+  if (lo < hi) {
+    if (fits(hi, lines)) {
+      lo = hi;
+    } else {
+      float widest = 0.0f;
+      for (const std::string& line : lines) widest = std::max(widest, fonts.Measure(file, hi, line).x);
+      const float height = fonts.LineSkip(file, hi) * m_line_spacing * static_cast<float>(lines.size());
+      float ratio = widest > 0.0f ? size.x / widest : 1.0f;
+      if (height > 0.0f) {
+        // Wrapped lines trade width for lines: the area decides.
+        ratio = std::min(ratio, m_wrap ? std::sqrt(ratio * size.y / height) : size.y / height);
+      }
+      const int guess = std::clamp(static_cast<int>(static_cast<float>(hi) * ratio), lo, hi - 1);
+      hi -= 1;
+      if (guess > lo) {
+        if (!fits(guess, lines)) {
+          hi = guess - 1;
+        } else if (guess == hi || !fits(guess + 1, lines)) {
+          lo = hi = guess;
+        } else {
+          lo = guess + 1;
+        }
+      }
+    }
+  }
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
     if (fits(mid, lines)) {

@@ -7,6 +7,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input_module.hpp"
 #include "platform/input/scripted_input.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/canvas.hpp"
@@ -197,8 +198,10 @@ void UiModule::OnLayout() {
 }
 
 void UiModule::OnSceneLoaded() {
+  std::vector<Affine2> views;
+  for (const Camera* camera : m_render.Cameras()) views.push_back(camera->View().world_to_pixel);
   std::vector<TextureKey> rasters;
-  for (Canvas* c : RootCanvases()) c->PrepareTexts(rasters);
+  for (Canvas* c : RootCanvases()) c->PrepareTexts(views, rasters);
   m_render.Backend().PrepareTexts(rasters);
 }
 
