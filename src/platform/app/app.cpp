@@ -157,7 +157,6 @@ bool SaveOffscreenScreenshot(RenderModule& render, FontCache& fonts, const std::
 }  // namespace
 
 int RunApp(int argc, char** argv) {
-  AllocatorUpkeep::Configure();
   std::optional<int> early_exit;
   CommandLine cl = CommandLine::Parse(argc, argv, early_exit);
   if (early_exit) return *early_exit;

@@ -4,12 +4,6 @@
 
 namespace zr {
 
-void AllocatorUpkeep::Configure() {
-  // Also fixes the threshold: glibc would otherwise raise it to the largest block freed
-  // and keep later blocks of that size in the heap.
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMapFromBytes));
-}
-
 void AllocatorUpkeep::ReturnFreeMemory() { malloc_trim(0); }
 
 void AllocatorUpkeep::OnRender() {

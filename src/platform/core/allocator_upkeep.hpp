@@ -6,19 +6,15 @@
 
 namespace zr {
 
-// The C allocator, for a game that loads scene after scene: large blocks (rasters,
-// textures, level data) are mapped on their own, so freeing one gives its memory back
-// at once instead of leaving a hole in the heap, and a while after each load what the
-// load left free in the heap goes back to the system too.
+// The C allocator, for a game that loads scene after scene: a while after each load
+// what the load left free in the heap (rasters, scratch, the old scene) goes back to
+// the system. glibc's own threshold for mapping large blocks stays as it is: fixed low,
+// the driver's per-frame blocks (a window's image) were mapped and unmapped every frame.
 class AllocatorUpkeep : public EngineModule {
  public:
-  // Blocks from this size up are mapped on their own.
-  static constexpr std::size_t kMapFromBytes = 256 * 1024;
   // After a load, once the scene's pictures are likely done.
   static constexpr int kFramesAfterLoad = 30;
 
-  // Before any thread starts.
-  static void Configure();
   // Gives the heap's free pages back to the system.
   static void ReturnFreeMemory();
 

@@ -44,8 +44,8 @@ TEST(AllocatorUpkeepTest, TheHeapIsTrimmedOnceAWhileAfterEachLoad) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer's allocator keeps its own pages";
 #endif
-  // Blocks below the size mapped on their own, freed under one still in use: the heap
-  // keeps their pages until it is trimmed.
+  // Small blocks freed under one still in use: the heap keeps their pages until it is
+  // trimmed.
   std::vector<std::unique_ptr<char[]>> blocks;
   for (int i = 0; i < 4096; ++i) {
     blocks.emplace_back(new char[4000]);
