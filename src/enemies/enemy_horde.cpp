@@ -14,10 +14,12 @@ float EnemyHorde::ClampCount(float count) {
   return count;
 }
 
-float EnemyHorde::ForPlayers(float count, int players) {
+float EnemyHorde::PlayersFactor(int players) {
   const int extra = players > 1 ? players - 1 : 0;
-  return ClampCount(count * (1.0f + kExtraPlayerShare * static_cast<float>(extra)));
+  return 1.0f + kExtraPlayerShare * static_cast<float>(extra);
 }
+
+float EnemyHorde::ForPlayers(float count, int players) { return ClampCount(count * PlayersFactor(players)); }
 
 int EnemyHorde::PlayersInPlay() { return Constants::IS_TWO_PLAYER ? 2 : 1; }
 

@@ -33,6 +33,8 @@ class EnemyHorde {
 
   // A negative count becomes 1, one above 100 becomes 100.
   static float ClampCount(float count);
+  // How much more a horde (or the boss that calls them) is for `players` in play.
+  static float PlayersFactor(int players);
   // The count for `players` players in play (one or two), clamped.
   static float ForPlayers(float count, int players);
   // How many players the game is played by: 1, or 2 in a two-player game.

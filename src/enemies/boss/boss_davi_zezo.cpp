@@ -1,7 +1,5 @@
 #include "enemies/boss/boss_davi_zezo.hpp"
 
-#include "enemies/enemy_horde.hpp"
-
 #include <algorithm>
 #include <cmath>
 
@@ -100,7 +98,7 @@ void BossDaviZezo::OnCreate() {
 void BossDaviZezo::OnStart() {
   EnemyStat* stat = m_enemy_stat.Get();
   if (!stat || !Constants::IS_TWO_PLAYER) return;
-  const float health = stat->GetHealth().BaseValue() * (1.0f + EnemyHorde::kExtraPlayerShare);
+  const float health = stat->GetHealth().BaseValue() * EnemyHorde::PlayersFactor(EnemyHorde::PlayersInPlay());
   stat->GetHealth().SetBaseValue(health);
   stat->GetHealth().SetCurrValue(health);
 }
