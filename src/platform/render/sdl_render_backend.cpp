@@ -320,7 +320,10 @@ void SdlRenderBackend::TakeFinished(bool all) {
 void SdlRenderBackend::AskStoredSizes(const Sprite* sprite, int width, int height,
                                       const std::vector<std::pair<int, int>>& sizes) {
   std::size_t asked = 0;
-  for (const auto& [w, h] : sizes) {
+  for (const std::pair<int, int>& size : sizes) {
+    // Plain names, not a structured binding: older compilers cannot capture one.
+    const int w = size.first;
+    const int h = size.second;
     if (asked == kMostStoredSizes) break;
     if (2 * w < width || 2 * h < height || w > kLargestStoredFactor * width || h > kLargestStoredFactor * height) {
       continue;
